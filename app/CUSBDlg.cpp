@@ -297,18 +297,21 @@ void CUSBDlg::handleWriteRequest() {
     // After a restart, the settings held since the press; for a press, the form as it is now,
     // checked before anything is sent to the logger, its firmware included.
     std::optional<HeldWrite> write = restartWait_.takeDue();
-    if (!write) {
+    const bool afterRestart = write.has_value();
+    if (!afterRestart) {
         write = collectWrite();
     }
     if (!write) {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
-    // A transfer started, or a refusal the update has told: the write waits for the restart, or
-    // for the next press.
+    // A transfer started: the write waits for the restart. Or a refusal the update has told: a
+    // logger back from an update is offered the write again, in place of the update's caption.
     if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
         if (s.session.updateState.load() != UpdateState::Idle) {
             restartWait_.hold(std::move(*write), s.infoBlock);
+        } else if (afterRestart) {
+            ShowWriteReady(services_.controls, s.writeReady);
         }
         return;
     }

@@ -60,8 +60,9 @@ Reaction VirtualLogger::receive(const platform::HidReport& output) {
         reaction.departure = Reaction::Departure::Leaves;
         return reaction;
     }
-    if (int& refused = refusedCommands_[output[1]]; refused > 0) {
-        --refused;
+    if (const auto refused = refusedCommands_.find(output[1]);
+        refused != refusedCommands_.end() && refused->second > 0) {
+        --refused->second;
         reaction.taken = false;
         return reaction;
     }

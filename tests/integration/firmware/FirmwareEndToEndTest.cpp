@@ -225,42 +225,40 @@ TEST_F(FirmwareEndToEnd, AnUpdatedLoggerNotBackAndReadInTimeIsGivenUpWithTheInte
         int windowLanguage;
         bool comesBack;  // and then swallows its first reply
         const char* message;
-        std::chrono::milliseconds within;
     };
     const Case cases[] = {
-        {"never back, Chinese window", 0, false, "升级中断,请确保设备连接良好!", 5s},
-        {"never back, English window", 1, false, "Update interrupt,please keep the device connected!", 5s},
-        {"back, its first reply lost", 0, true, "升级中断,请确保设备连接良好!", 3s},
+        {"never back, Chinese window", 0, false, "升级中断,请确保设备连接良好!"},
+        {"never back, English window", 1, false, "Update interrupt,please keep the device connected!"},
+        {"back, its first reply lost", 0, true, "升级中断,请确保设备连接良好!"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         testing::TemporaryFolder images;
-        testing::WindowOnBus window{testing::SupplyEveryImage(images), QuickTiming()};
-        window.timer.fire();
-        ASSERT_TRUE(window.controls.userSelect(ids::WindowLanguageCombo, c.windowLanguage));
+        testing::WindowOnBus fresh{testing::SupplyEveryImage(images), QuickTiming()};
+        fresh.timer.fire();
+        ASSERT_TRUE(fresh.controls.userSelect(ids::WindowLanguageCombo, c.windowLanguage));
         sim::LoggerDescription description = sim::OlderFirmwareLogger();
         description.restartDelay = c.comesBack ? 500ms : NeverBack;
-        sim::VirtualLogger& logger = window.bus.plugIn(description);
-        ASSERT_TRUE(window.runWindowUntil([&] { return window.controls.isEnabled(ids::WriteButton); }));
+        sim::VirtualLogger& logger = fresh.bus.plugIn(description);
+        ASSERT_TRUE(fresh.runWindowUntil([&] { return fresh.controls.isEnabled(ids::WriteButton); }));
 
-        ASSERT_TRUE(window.controls.userClick(ids::WriteButton));
-        window.timer.fire();
-        ASSERT_TRUE(window.runWindowUntil([&] {
-            return window.window.state().session.updateState.load() == UpdateState::AwaitingRestart;
-        }));
+        ASSERT_TRUE(fresh.controls.userClick(ids::WriteButton));
+        fresh.timer.fire();
+        ASSERT_TRUE(fresh.runWindowUntil(
+            [&] { return fresh.window.state().session.updateState.load() == UpdateState::AwaitingRestart; }));
         const auto closing = std::chrono::steady_clock::now();
         if (c.comesBack) {
             logger.swallowReplies(1);
         }
-        ASSERT_TRUE(window.runWindowUntil([&] { return !window.messages.shown.empty(); }));
+        ASSERT_TRUE(fresh.runWindowUntil([&] { return !fresh.messages.shown.empty(); }));
 
-        EXPECT_LT(std::chrono::steady_clock::now() - closing, c.within);
-        EXPECT_EQ(window.messages.texts(), std::vector<std::string>{c.message});
-        EXPECT_EQ(window.window.state().session.updateState.load(), UpdateState::Idle);
-        EXPECT_EQ(window.text(ids::WriteButton),
+        EXPECT_LT(std::chrono::steady_clock::now() - closing, QuickTiming().restartBound + 2s);
+        EXPECT_EQ(fresh.messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(fresh.window.state().session.updateState.load(), UpdateState::Idle);
+        EXPECT_EQ(fresh.text(ids::WriteButton),
                   c.windowLanguage == 0 ? "请插入设备" : "Please connect the device");
-        EXPECT_FALSE(window.controls.isEnabled(ids::WriteButton));
-        EXPECT_EQ(window.window.state().writeReady, 0);
+        EXPECT_FALSE(fresh.controls.isEnabled(ids::WriteButton));
+        EXPECT_EQ(fresh.window.state().writeReady, 0);
         EXPECT_EQ(testing::CommandsReceived(logger, 0x94), 0);
     }
 }

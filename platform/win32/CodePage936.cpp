@@ -32,9 +32,10 @@ std::string ToCodePage936(std::u16string_view text) {
     }
     const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
     const int units = static_cast<int>(text.size());
-    const int length = WideCharToMultiByte(Gbk, 0, wide, units, nullptr, 0, nullptr, nullptr);
+    // No best fit: a character the code page lacks is plainly '?', never a look-alike.
+    const int length = WideCharToMultiByte(Gbk, WC_NO_BEST_FIT_CHARS, wide, units, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(length), '\0');
-    WideCharToMultiByte(Gbk, 0, wide, units, out.data(), length, nullptr, nullptr);
+    WideCharToMultiByte(Gbk, WC_NO_BEST_FIT_CHARS, wide, units, out.data(), length, nullptr, nullptr);
     return out;
 }
 

@@ -33,7 +33,8 @@ std::string ToCodePage936(std::u16string_view text) {
     const auto* wide = reinterpret_cast<const wchar_t*>(text.data());
     const int units = static_cast<int>(text.size());
     // No best fit: a character the code page lacks is plainly '?', never a look-alike.
-    const int length = WideCharToMultiByte(Gbk, WC_NO_BEST_FIT_CHARS, wide, units, nullptr, 0, nullptr, nullptr);
+    const int length =
+        WideCharToMultiByte(Gbk, WC_NO_BEST_FIT_CHARS, wide, units, nullptr, 0, nullptr, nullptr);
     std::string out(static_cast<std::size_t>(length), '\0');
     WideCharToMultiByte(Gbk, WC_NO_BEST_FIT_CHARS, wide, units, out.data(), length, nullptr, nullptr);
     return out;

@@ -23,7 +23,8 @@ std::optional<std::wstring> InterfacePath(HDEVINFO set, SP_DEVICE_INTERFACE_DATA
         return std::nullopt;
     }
     // Aligned as the record it holds.
-    std::vector<SP_DEVICE_INTERFACE_DETAIL_DATA_W> storage(size / sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W) + 1);
+    std::vector<SP_DEVICE_INTERFACE_DETAIL_DATA_W> storage(size / sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W) +
+                                                           1);
     SP_DEVICE_INTERFACE_DETAIL_DATA_W* const detail = storage.data();
     detail->cbSize = sizeof(SP_DEVICE_INTERFACE_DETAIL_DATA_W);
     if (!SetupDiGetDeviceInterfaceDetailW(set, &entry, detail, size, nullptr, nullptr)) {
@@ -64,8 +65,8 @@ std::vector<HidInterfaceInfo> PresentHidInterfaces() {
         const std::optional<HIDD_ATTRIBUTES> attributes = path ? Attributes(*path) : std::nullopt;
         if (attributes) {
             const std::u16string_view wide(reinterpret_cast<const char16_t*>(path->data()), path->size());
-            found.push_back({Utf16ToUtf8(wide), attributes->VendorID, attributes->ProductID,
-                             attributes->VersionNumber});
+            found.push_back(
+                {Utf16ToUtf8(wide), attributes->VendorID, attributes->ProductID, attributes->VersionNumber});
         }
     }
     SetupDiDestroyDeviceInfoList(set);

@@ -48,7 +48,8 @@ LocalTime ZoneLocalClock::now() const {
         local = utc;  // rules the system cannot read: the time as UTC, with its offset of 0
     }
     const auto offset = static_cast<int>((Ticks(local) - Ticks(utc)) / TicksPerMinute);
-    return LocalTime{local.wYear, local.wMonth, local.wDay, local.wHour, local.wMinute, local.wSecond, offset};
+    return LocalTime{local.wYear,   local.wMonth,  local.wDay, local.wHour,
+                     local.wMinute, local.wSecond, offset};
 }
 
 }  // namespace lc::platform

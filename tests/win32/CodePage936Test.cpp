@@ -43,7 +43,9 @@ TEST(CodePage936, ReadsTheLoggersBytesAndMarksWhatFormsNoCharacter) {
     };
     const Case cases[] = {
         {"\xCE\xC2\xB6\xC8", u"温度"},
-        {"A\xFF" "B", u"A\uFFFDB"},     // a byte that starts no character, and the reading goes on
+        {"A\xFF"
+         "B",
+         u"A\uFFFDB"},                  // a byte that starts no character, and the reading goes on
         {"\xCE\xC2\xB6", u"温\uFFFD"},  // a character cut off at the end of the text
         {"", u""},
     };

@@ -116,7 +116,8 @@ TEST(OverlappedHid, AWriteTheLoggerDoesNotTakeEndsAtItsLimitAndNoWriteStartsOver
     EXPECT_GE(Since(start), 490ms);
     EXPECT_LT(Since(start), 1500ms);
     start = Clock::now();
-    EXPECT_EQ(hid.write(writing, Report(0x82), 200).outcome, HidIo::TimedOut) << "the first is still under way";
+    EXPECT_EQ(hid.write(writing, Report(0x82), 200).outcome, HidIo::TimedOut)
+        << "the first is still under way";
     EXPECT_LT(Since(start), 1200ms);
 
     // The logger takes the first report; only then does the next write start.

@@ -21,8 +21,9 @@ TEST(ZoneLocalClock, ReadsTheSystemsClockAsGetLocalTimeDoes) {
     SYSTEMTIME shown{};
     GetLocalTime(&shown);
     const LocalTime now = clock.now();
-    const SYSTEMTIME read{static_cast<WORD>(now.year), static_cast<WORD>(now.month), 0, static_cast<WORD>(now.day),
-                          static_cast<WORD>(now.hour), static_cast<WORD>(now.minute), 0, 0};
+    const SYSTEMTIME read{
+        static_cast<WORD>(now.year), static_cast<WORD>(now.month),  0, static_cast<WORD>(now.day),
+        static_cast<WORD>(now.hour), static_cast<WORD>(now.minute), 0, 0};
     EXPECT_LE(Minutes(read) - Minutes(shown), 1);
     EXPECT_GE(Minutes(read) - Minutes(shown), 0);
 }

@@ -24,7 +24,8 @@ std::string TzRule(const PcZone& zone) {
     };
     std::string rule = "STD" + offset(zone.standardOffsetMinutes);
     if (zone.daylightStart && zone.daylightEnd) {
-        rule += "DST" + offset(zone.standardOffsetMinutes + 60) + change(*zone.daylightStart) + change(*zone.daylightEnd);
+        rule += "DST" + offset(zone.standardOffsetMinutes + 60) + change(*zone.daylightStart) +
+                change(*zone.daylightEnd);
     }
     return rule;
 }

@@ -10,8 +10,14 @@ SYSTEMTIME Transition(const std::optional<ZoneChange>& change) {
     if (!change) {
         return {};
     }
-    return SYSTEMTIME{0, static_cast<WORD>(change->month), 0, static_cast<WORD>(change->week),
-                      static_cast<WORD>(change->hour), 0, 0, 0};
+    return SYSTEMTIME{0,
+                      static_cast<WORD>(change->month),
+                      0,
+                      static_cast<WORD>(change->week),
+                      static_cast<WORD>(change->hour),
+                      0,
+                      0,
+                      0};
 }
 
 // The zone as the Control Panel keeps it, biases in minutes west of UTC.
@@ -25,8 +31,14 @@ TIME_ZONE_INFORMATION ZoneInformation(const PcZone& zone) {
 }
 
 std::uint64_t UtcMoment(const std::array<int, 6>& utc) {
-    const SYSTEMTIME fields{static_cast<WORD>(utc[0]), static_cast<WORD>(utc[1]), 0, static_cast<WORD>(utc[2]),
-                            static_cast<WORD>(utc[3]), static_cast<WORD>(utc[4]), static_cast<WORD>(utc[5]), 0};
+    const SYSTEMTIME fields{static_cast<WORD>(utc[0]),
+                            static_cast<WORD>(utc[1]),
+                            0,
+                            static_cast<WORD>(utc[2]),
+                            static_cast<WORD>(utc[3]),
+                            static_cast<WORD>(utc[4]),
+                            static_cast<WORD>(utc[5]),
+                            0};
     FILETIME moment{};
     SystemTimeToFileTime(&fields, &moment);
     return (static_cast<std::uint64_t>(moment.dwHighDateTime) << 32) | moment.dwLowDateTime;

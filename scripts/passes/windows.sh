@@ -18,4 +18,6 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" --persistent
 trap '"$wineserver" --kill' EXIT
 "$wine" wineboot --init
-ctest --preset windows --parallel 2
+# One suite at a time: the suites on the virtual bus keep its real time limits, and Wine's threads
+# on a busy machine would otherwise miss them.
+ctest --preset windows

@@ -18,6 +18,6 @@ mkdir -p "$WINEPREFIX"
 "$wineserver" --persistent
 trap '"$wineserver" --kill' EXIT
 "$wine" wineboot --init
-# One suite at a time: the suites on the virtual bus keep its real time limits, and Wine's threads
-# on a busy machine would otherwise miss them.
+# One suite at a time: the suites on the virtual bus keep real time limits, which Wine's threads on a
+# busy machine meet less surely than Linux's.
 ctest --preset windows

@@ -112,13 +112,21 @@ class FileReader {
         return found == file_.end() ? nullptr : &*found;
     }
 
-    void whole(const WholeRule& rule, std::optional<std::int32_t>& field) {
-        const Json* given = value(rule.key);
-        if (given == nullptr) {
-            return;
+    // The value of a key still to be checked, when it is of the kind asked; a value of another kind is
+    // refused.
+    const Json* ofKind(const char* name, bool (Json::*isKind)() const noexcept,
+                       const RefusalText& wrongKind) {
+        const Json* given = value(name);
+        if (given != nullptr && !(given->*isKind)()) {
+            refuse(name, wrongKind);
+            return nullptr;
         }
-        if (!given->is_number_integer()) {
-            refuse(rule.key, NotWhole);
+        return given;
+    }
+
+    void whole(const WholeRule& rule, std::optional<std::int32_t>& field) {
+        const Json* given = ofKind(rule.key, &Json::is_number_integer, NotWhole);
+        if (given == nullptr) {
             return;
         }
         std::int32_t parsed = 0;
@@ -128,12 +136,8 @@ class FileReader {
     }
 
     void decimal(const DecimalRule& rule, Range range, std::optional<double>& field) {
-        const Json* given = value(rule.key);
+        const Json* given = ofKind(rule.key, &Json::is_number, NotNumber);
         if (given == nullptr) {
-            return;
-        }
-        if (!given->is_number()) {
-            refuse(rule.key, NotNumber);
             return;
         }
         double parsed = 0.0;
@@ -162,12 +166,8 @@ class FileReader {
     }
 
     void flag(const char* name, std::optional<bool>& field) {
-        const Json* given = value(name);
+        const Json* given = ofKind(name, &Json::is_boolean, NotFlag);
         if (given == nullptr) {
-            return;
-        }
-        if (!given->is_boolean()) {
-            refuse(name, NotFlag);
             return;
         }
         field = given->get<bool>();
@@ -195,12 +195,8 @@ class FileReader {
     }
 
     void zone() {
-        const Json* given = value(key::Zone);
+        const Json* given = ofKind(key::Zone, &Json::is_string, NotText);
         if (given == nullptr) {
-            return;
-        }
-        if (!given->is_string()) {
-            refuse(key::Zone, NotText);
             return;
         }
         std::int32_t offset = 0;
@@ -210,12 +206,8 @@ class FileReader {
     }
 
     void text(const TextRule& rule, std::optional<std::string>& field) {
-        const Json* given = value(rule.key);
+        const Json* given = ofKind(rule.key, &Json::is_string, NotText);
         if (given == nullptr) {
-            return;
-        }
-        if (!given->is_string()) {
-            refuse(rule.key, NotText);
             return;
         }
         if (!take(CheckText(rule, given->get<std::string>()))) {

@@ -11,6 +11,7 @@
 #include "app/batch/WriteAndVerify.h"
 #include "platform/Text.h"
 #include "protocol/Gates.h"
+#include "protocol/InfoBlockLayout.h"
 #include "settings/SettingsFile.h"
 #include "vocabulary/ControlIds.h"
 
@@ -66,6 +67,8 @@ nlohmann::ordered_json Identity(const HeadlessWindow& tool) {
     identity["firmware"] = Hex(info.firmwareVersion, 4);
     identity["deviceType"] = Hex(info.deviceType, 2);
     identity["capacityRecords"] = info.recordCapacity;
+    // A logger without stored settings shows what the window offers for its model instead.
+    identity["storesSettings"] = (info.capabilityFlags & infoblock::CarriesSettings) != 0;
     identity["calibrationExpiry"] = platform::Utf16ToUtf8(
         platform::FormatText("%04d-%02d-%02d", 2000 + expiry.year, expiry.month, expiry.day));
     return identity;

@@ -8,7 +8,9 @@
 #include "app/batch/HeadlessWindow.h"
 #include "app/cli/Commands.h"
 #include "app/demo/MadeUpFirmware.h"
+#include "app/main/StartUp.h"
 #include "platform/hid/HidapiAccess.h"
+#include "platform/posix/LockFileNames.h"
 #include "platform/posix/StderrMessageBox.h"
 #include "platform/posix/SystemLocalClock.h"
 #include "sim/BlockFields.h"
@@ -112,8 +114,17 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, AskToStop);
 
     const bool english = language == "en";
-    LoggerAccess loggers(demo);
     platform::StderrMessageBox stderrMessages;
+    // On the USB bus, as the window: never beside another copy of the tool or a calibration tool.
+    platform::LockFileNames names(platform::DefaultLockDirectory());
+    std::unique_ptr<platform::HeldName> instance;
+    if (!demo) {
+        instance = ClaimToolInstance(names, stderrMessages);
+        if (!instance) {
+            return cli::UsageOrFile;
+        }
+    }
+    LoggerAccess loggers(demo);
     platform::SystemLocalClock clock;
     HeadlessWindow tool(loggers.hid(), stderrMessages, clock, loggers.images(),
                         english ? UiLanguage::English : UiLanguage::Chinese);

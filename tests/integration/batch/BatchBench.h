@@ -20,6 +20,7 @@
 #include "sim/VirtualHidBus.h"
 #include "tests/fakes/FakeLocalClock.h"
 #include "tests/fakes/FakeMessageBox.h"
+#include "tests/fakes/ForwardingHid.h"
 
 namespace lc::testing {
 
@@ -40,34 +41,24 @@ inline std::string HeldDeviceId(const sim::VirtualLogger& logger) {
 // The cable between the tool and the bus, which may change one byte on its way: the first value byte
 // of every output report with that command. Used for a logger that keeps something other than it
 // was sent.
-class AlteringCable final : public platform::HidAccess {
+class AlteringCable final : public fakes::ForwardingHid {
   public:
-    explicit AlteringCable(platform::HidAccess& bus) : bus_(bus) {}
+    using ForwardingHid::ForwardingHid;
     void alterFirstByteOf(std::uint8_t command, std::uint8_t byte) {
         command_.store(command);
         byte_.store(byte);
     }
 
-    std::vector<platform::HidInterfaceInfo> enumerate() override { return bus_.enumerate(); }
-    platform::HidHandle openForReading(const std::string& path) override { return bus_.openForReading(path); }
-    platform::HidHandle openForWriting(const std::string& path) override { return bus_.openForWriting(path); }
-    void close(platform::HidHandle handle) override { bus_.close(handle); }
-    platform::HidTransfer read(platform::HidHandle handle, platform::HidReport& report,
-                               int timeoutMs) override {
-        return bus_.read(handle, report, timeoutMs);
-    }
     platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
                                 int timeoutMs) override {
         platform::HidReport sent = report;
         if (command_.load() != 0 && sent[1] == command_.load()) {
             sent[6] = byte_.load();
         }
-        return bus_.write(handle, sent, timeoutMs);
+        return ForwardingHid::write(handle, sent, timeoutMs);
     }
-    bool exists(const std::string& path) override { return bus_.exists(path); }
 
   private:
-    platform::HidAccess& bus_;
     std::atomic<std::uint8_t> command_{0};
     std::atomic<std::uint8_t> byte_{0};
 };
@@ -75,8 +66,9 @@ class AlteringCable final : public platform::HidAccess {
 // The command line's window on the virtual bus, with the real link worker, as logger-config-cli
 // builds it; its messages are recorded where the program prints them to standard error.
 struct CommandLineBench {
-    explicit CommandLineBench(std::chrono::milliseconds wait = std::chrono::seconds(10))
-        : tool(cable, stderrBox, clock, FirmwareImages::Load({}), UiLanguage::English), loggerWait(wait) {}
+    explicit CommandLineBench(std::chrono::milliseconds wait = std::chrono::seconds(10),
+                              FirmwareImages images = FirmwareImages::Load({}))
+        : tool(cable, stderrBox, clock, std::move(images), UiLanguage::English), loggerWait(wait) {}
 
     cli::CommandContext context() {
         return {tool, out, err, loggerWait, settings::SettingsLanguage::English};

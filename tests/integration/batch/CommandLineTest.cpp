@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "app/demo/MadeUpFirmware.h"
 #include "settings/SettingsFile.h"
 #include "tests/integration/WindowOnBus.h"
 #include "tests/integration/batch/BatchBench.h"
@@ -98,6 +99,15 @@ TEST(CommandLine, WrittenSaysWhatItDidNotCompare) {
         << bench.err.str();
     EXPECT_NE(bench.out.str().find("not compared: autoStart and the clock"), std::string::npos)
         << bench.out.str();
+}
+
+TEST(CommandLine, UpdatesTheFirmwareOnTheWayAsTheWindowWould) {
+    CommandLineBench bench(10s, demo::MadeUpFirmwareImages());
+    sim::VirtualLogger& logger = bench.bus.plugIn(sim::OlderFirmwareLogger());
+    EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Success)
+        << bench.out.str() << ::testing::PrintToString(bench.stderrBox.texts());
+    EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4069);
+    EXPECT_EQ(CommandsReceived(logger, 0x94), 1);
 }
 
 TEST(CommandLine, TheSettingsOfOneLoggerGoToAnotherAndReadBackEqual) {

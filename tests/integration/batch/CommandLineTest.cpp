@@ -110,14 +110,20 @@ TEST(CommandLine, UpdatesTheFirmwareOnTheWayAsTheWindowWould) {
     EXPECT_EQ(CommandsReceived(logger, 0x94), 1);
 }
 
+// Out, and in again once the window has seen it go, as a technician's hand does it.
+void replug(CommandLineBench& bench, const sim::VirtualLogger& logger) {
+    bench.bus.unplug(logger);
+    ASSERT_TRUE(bench.tool.runUntil([&] { return bench.tool.window.state().writeReady == 0; }, 10s));
+    bench.bus.plugBackIn(logger);
+}
+
 TEST(CommandLine, TheSettingsOfOneLoggerGoToAnotherAndReadBackEqual) {
     CommandLineBench bench;
     sim::VirtualLogger& first = PlugDemo(bench);
     ASSERT_EQ(cli::RunWrite(bench.context(), bench.file("first.json", GoodFile)), cli::Success)
         << bench.out.str();
     // Plugged in again, the logger serves as the template: the window shows what it stored.
-    bench.bus.unplug(first);
-    bench.bus.plugBackIn(first);
+    replug(bench, first);
     const std::string saved = bench.file("saved.json");
     ASSERT_EQ(cli::RunSave(bench.context(), saved), cli::Success) << bench.err.str();
     bench.bus.unplug(first);
@@ -126,8 +132,7 @@ TEST(CommandLine, TheSettingsOfOneLoggerGoToAnotherAndReadBackEqual) {
     ASSERT_TRUE(
         bench.tool.runUntil([&] { return bench.tool.controls.text(ids::DeviceIdEdit) == u"D-2"; }, 10s));
     ASSERT_EQ(cli::RunWrite(bench.context(), saved), cli::Success) << bench.out.str();
-    bench.bus.unplug(second);
-    bench.bus.plugBackIn(second);
+    replug(bench, second);
     const std::string again = bench.file("again.json");
     ASSERT_EQ(cli::RunSave(bench.context(), again), cli::Success) << bench.err.str();
 

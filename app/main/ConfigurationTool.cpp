@@ -31,6 +31,8 @@ int RunConfigurationTool(int& argc, char** argv, MessageOutput output,
                          const std::function<void()>& runWindow) {
     const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    // A Wayland desktop finds the tool's name and icon through its desktop entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(LOGGER_APP_ID));
 
     platform::LockFileNames names(platform::DefaultLockDirectory());
     const auto instance = ClaimToolInstance(names, *MakeToolMessages(output, nullptr));

@@ -1,10 +1,12 @@
 #include "app/main/ConfigurationWindow.h"
 
+#include "app/main/FirmwareFolders.h"
 #include "app/main/WindowArt.h"
 
 #include <utility>
 
 #include "app/resources/DialogTemplate.h"
+#include "vocabulary/ControlIds.h"
 
 namespace lc {
 namespace {
@@ -22,6 +24,7 @@ ConfigurationWindow::ConfigurationWindow(platform::HidAccess& hid, FirmwareImage
     : art_(LoadWindowArt()),
       dialog_(resources::ConfigDialogTemplate(), art_),
       controls_(dialog_),
+      qtTexts_(*qobject_cast<QComboBox*>(dialog_.control(ids::WindowLanguageCombo))),
       messages_(MakeToolMessages(output, &dialog_)),
       logic_(WindowServices{controls_, *messages_, timer_, uiDispatch_, clock_, hid}, std::move(images)) {
     controls_.setEvents(&logic_);

@@ -4,6 +4,7 @@
 
 #include "app/CUSBDlg.h"
 #include "app/main/MessageOutput.h"
+#include "app/main/QtOwnTexts.h"
 #include "platform/HidAccess.h"
 #include "platform/posix/SystemLocalClock.h"
 #include "platform/qt/QtControls.h"
@@ -40,6 +41,7 @@ class ConfigurationWindow {
     platform::DialogArt art_;
     platform::TemplateDialog dialog_;
     platform::QtControls controls_;
+    QtOwnTexts qtTexts_;
     std::unique_ptr<platform::MessageBox> messages_;
     platform::QtTimer timer_;
     platform::QtUiDispatch uiDispatch_;

@@ -29,7 +29,17 @@ int RunConfigurationTool(int& argc, char** argv, platform::HidAccess& hid, Messa
 
 int RunConfigurationTool(int& argc, char** argv, MessageOutput output,
                          const std::function<void()>& runWindow) {
+    return RunConfigurationTool(
+        argc, argv, output, [] { return std::nullopt; }, runWindow);
+}
+
+int RunConfigurationTool(int& argc, char** argv, MessageOutput output,
+                         const std::function<std::optional<int>()>& readOptions,
+                         const std::function<void()>& runWindow) {
     const std::unique_ptr<QApplication> application = OpenApplication(argc, argv);
+    if (const std::optional<int> status = readOptions()) {
+        return *status;
+    }
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
     // A Wayland desktop finds the tool's name and icon through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOGGER_APP_ID));

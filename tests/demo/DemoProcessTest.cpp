@@ -85,13 +85,15 @@ class DemoProcessTest : public testing::Test {
 };
 
 TEST_F(DemoProcessTest, PlugsTheDemoLoggerInReadsItsBlockAndEndsWhenToldTo) {
-    // At the USB link's pace, as by default, and at once.
-    for (const QStringList& pace : {QStringList{}, QStringList{QStringLiteral("--instant-logger")}}) {
+    // At the USB link's pace, as by default, and at once; the time in either form, beside Qt's options.
+    // Room for a slow start on a loaded machine: the read takes a fraction of the 6 s.
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--quit-after"), QStringLiteral("6000")},
+          QStringList{QStringLiteral("-reverse"), QStringLiteral("--instant-logger"),
+                      QStringLiteral("--quit-after=6000")}}) {
         QTemporaryDir own;
-        // Room for a slow start on a loaded machine: the read takes a fraction of this.
-        DemoProcess demo(pace + QStringList{QStringLiteral("--quit-after"), QStringLiteral("6000")},
-                         own.path());
-        const std::string where = pace.join(u' ').toStdString();
+        DemoProcess demo(arguments, own.path());
+        const std::string where = arguments.join(u' ').toStdString();
         ASSERT_TRUE(demo.endsWithin(30000)) << where << ": it was told to end after 6 s";
         EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit) << where;
         EXPECT_EQ(demo.exitCode(), 0) << where << demo.errors().toStdString();
@@ -137,15 +139,19 @@ TEST_P(DemoCommandLineTest, AnswersWithoutOpeningTheWindow) {
     ASSERT_TRUE(demo.endsWithin(10000));
     EXPECT_EQ(demo.exitCode(), GetParam().exitCode);
     EXPECT_FALSE(demo.lines().contains(QStringLiteral("plug")));
+    const QString usageShown = GetParam().exitCode == 0 ? demo.lines().join(u'\n') : demo.errors();
+    EXPECT_TRUE(usageShown.contains(QStringLiteral("--quit-after <ms>"))) << usageShown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, DemoCommandLineTest,
-    testing::Values(
-        CommandLineCase{"Help", {QStringLiteral("--help")}, 0},
-        CommandLineCase{"QuitAfterWithoutTime", {QStringLiteral("--quit-after")}, 2},
-        CommandLineCase{"QuitAfterNotANumber", {QStringLiteral("--quit-after"), QStringLiteral("soon")}, 2},
-        CommandLineCase{"QuitAfterZero", {QStringLiteral("--quit-after"), QStringLiteral("0")}, 2}),
+    testing::Values(CommandLineCase{"Help", {QStringLiteral("--help")}, 0},
+                    CommandLineCase{"QuitAfterWithoutTime", {QStringLiteral("--quit-after")}, 2},
+                    CommandLineCase{
+                        "QuitAfterNotANumber", {QStringLiteral("--quit-after"), QStringLiteral("soon")}, 2},
+                    CommandLineCase{"QuitAfterZero", {QStringLiteral("--quit-after=0")}, 2},
+                    CommandLineCase{"UnknownOption", {QStringLiteral("--instant")}, 2},
+                    CommandLineCase{"StrayArgument", {QStringLiteral("6000")}, 2}),
     [](const testing::TestParamInfo<CommandLineCase>& option) { return std::string(option.param.name); });
 
 }  // namespace

@@ -52,6 +52,17 @@ inline constexpr Bilingual ConnectCaption{u"请插入设备", u"Please connect t
 inline constexpr Bilingual ReadyCaption{u"写入配置(HID)", u"Write Configuring(HID)"};
 inline constexpr Bilingual ConfiguringCaption{u"配置中...", u"Configuring..."};
 
+// A logger is plugged in that this user may not open (on Linux, its hidraw node without the tool's
+// udev rule): told once per plug-in, with what to do. A text of our own.
+inline constexpr Bilingual AccessDeniedMessage{
+    u"已插入记录仪,但当前用户无权打开它。\n"
+    u"请安装配置工具的udev规则(安装logger-config软件包,或将packaging/udev/70-logger-config.rules"
+    u"复制到/etc/udev/rules.d/并执行 udevadm control --reload-rules),然后拔下记录仪再重新插入。",
+    u"A logger is plugged in, but this user may not open it.\n"
+    u"Install the tool's udev rule (install the logger-config package, or copy "
+    u"packaging/udev/70-logger-config.rules to /etc/udev/rules.d/ and run udevadm control --reload-rules), "
+    u"then unplug the logger and plug it in again."};
+
 // The duration display's label without figures, as the no-logger reset writes it.
 inline constexpr Bilingual DurationLabel{u"最大记录时长:", u"Lasting Days:"};
 

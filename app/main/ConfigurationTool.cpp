@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QLocale>
 #include <cstdlib>
 #include <memory>
 
@@ -12,6 +13,12 @@
 
 namespace lc {
 namespace {
+
+// The language the desktop speaks to this user: Chinese in any of its variants, otherwise English.
+UiLanguage SystemLanguage() {
+    const QLocale preferred(QLocale::system().uiLanguages().value(0, QLocale::system().name()));
+    return preferred.language() == QLocale::Chinese ? UiLanguage::Chinese : UiLanguage::English;
+}
 
 std::unique_ptr<QApplication> OpenApplication(int& argc, char** argv) {
     const DisplayOpening opening(argc > 0 ? argv[0] : nullptr);
@@ -45,7 +52,7 @@ int RunConfigurationTool(int& argc, char** argv, MessageOutput output,
     QGuiApplication::setDesktopFileName(QStringLiteral(LOGGER_APP_ID));
 
     platform::LockFileNames names(platform::DefaultLockDirectory());
-    const auto instance = ClaimToolInstance(names, *MakeToolMessages(output, nullptr));
+    const auto instance = ClaimToolInstance(names, *MakeToolMessages(output, nullptr), SystemLanguage());
     if (!instance) {
         return EXIT_FAILURE;
     }

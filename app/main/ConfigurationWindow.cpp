@@ -3,9 +3,12 @@
 #include "app/main/FirmwareFolders.h"
 #include "app/main/WindowArt.h"
 
+#include <QComboBox>
+#include <string>
 #include <utility>
 
 #include "app/resources/DialogTemplate.h"
+#include "app/resources/WindowTexts.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc {
@@ -24,10 +27,18 @@ ConfigurationWindow::ConfigurationWindow(platform::HidAccess& hid, FirmwareImage
     : art_(LoadWindowArt()),
       dialog_(resources::ConfigDialogTemplate(), art_),
       controls_(dialog_),
-      qtTexts_(*qobject_cast<QComboBox*>(dialog_.control(ids::WindowLanguageCombo))),
+      qtTexts_(*languageCombo()),
       messages_(MakeToolMessages(output, &dialog_)),
       logic_(WindowServices{controls_, *messages_, timer_, uiDispatch_, clock_, hid}, std::move(images)) {
     controls_.setEvents(&logic_);
+    // The title follows the window language, as the captions do; it is the desktop's, not a control.
+    QObject::connect(languageCombo(), &QComboBox::currentIndexChanged, &dialog_, [this](int selection) {
+        if (selection >= 0) {
+            const UiLanguage language = selection == 0 ? UiLanguage::Chinese : UiLanguage::English;
+            dialog_.setWindowTitle(
+                QString::fromStdU16String(std::u16string(resources::WindowTitle.in(language))));
+        }
+    });
     dialog_.addWindowMenuItem(QString::fromUtf16(AboutMenuText), [this] { openAboutBox(); });
 }
 
@@ -38,6 +49,10 @@ ConfigurationWindow::~ConfigurationWindow() {
 void ConfigurationWindow::run() {
     logic_.OnInitDialog();
     dialog_.exec();
+}
+
+QComboBox* ConfigurationWindow::languageCombo() const {
+    return qobject_cast<QComboBox*>(dialog_.control(ids::WindowLanguageCombo));
 }
 
 void ConfigurationWindow::openAboutBox() {

@@ -36,6 +36,7 @@ class ConfigurationWindow {
     CUSBDlg& logic() { return logic_; }
 
   private:
+    QComboBox* languageCombo() const;
     void openAboutBox();
 
     platform::DialogArt art_;

@@ -20,6 +20,11 @@ class DemoProcess {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
         environment.insert(QStringLiteral("LOGGER_CONFIG_MESSAGES"), QStringLiteral("stderr"));
+        // A Chinese desktop: the refusals before the window speak the system language.
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.remove(QString::fromLatin1(variable));
+        }
         process_.setProcessEnvironment(environment);
         process_.start(QStringLiteral(LOGGER_DEMO_PROGRAM), arguments);
         EXPECT_TRUE(process_.waitForStarted()) << LOGGER_DEMO_PROGRAM;

@@ -24,12 +24,13 @@ class FirmwareEndToEnd : public ::testing::Test {
     std::string Button() const { return tool.text(ids::WriteButton); }
 
     // A model-98 logger one version behind the image, shown and ready for the write.
-    sim::VirtualLogger& plugInOlderLogger(std::uint8_t hardwareCode = 0x00) {
+    sim::VirtualLogger& plugInOlderLogger(std::uint8_t hardwareCode = 0x00,
+                                          const std::string& ready = "写入配置(HID)") {
         sim::LoggerDescription description = sim::OlderFirmwareLogger();
         description.block[sim::field::HardwareCode] = hardwareCode;
         description.restartDelay = 100ms;
         sim::VirtualLogger& logger = tool.bus.plugIn(description);
-        EXPECT_TRUE(tool.runWindowUntil([&] { return Button() == "写入配置(HID)"; }));
+        EXPECT_TRUE(tool.runWindowUntil([&] { return Button() == ready; }));
         return logger;
     }
 
@@ -73,6 +74,27 @@ TEST_F(FirmwareEndToEnd, OnePressUpdatesTheFirmwareThenWritesTheSettingsOnceTheL
     // The restart caption stays on show while the logger is away, until the write takes the button.
     ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(captions[captions.size() - 2], "正在更新固件");
+}
+
+// The English window's update speaks English on the button and in its refusals.
+TEST_F(FirmwareEndToEnd, InTheEnglishWindowTheUpdateSpeaksEnglish) {
+    tool.controls.select(ids::WindowLanguageCombo, 1);
+    const sim::VirtualLogger& logger = plugInOlderLogger(0x00, "Write Configuring(HID)");
+
+    ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+    tool.timer.fire();
+    std::vector<std::string> captions;
+    ASSERT_TRUE(tool.runWindowUntil([&] {
+        if (captions.empty() || captions.back() != Button()) {
+            captions.push_back(Button());
+        }
+        return testing::CommandsReceived(logger, 0x94) == 1;
+    }));
+    EXPECT_TRUE(
+        std::ranges::any_of(captions, [](const std::string& c) { return c.starts_with("Updating("); }));
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(captions[captions.size() - 2], "Updating firmware");
+    EXPECT_TRUE(std::ranges::none_of(captions, [](const std::string& c) { return c.starts_with("升级中"); }));
 }
 
 TEST_F(FirmwareEndToEnd, ALoggerThatComesBackStillOlderIsUpdatedAgainBeforeTheWrite) {

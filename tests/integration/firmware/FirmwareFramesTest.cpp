@@ -26,7 +26,8 @@ class FirmwareFrames : public ::testing::Test {
     FirmwareFrames() {
         session.writeHandle.store(bus.openForWriting(bus.pathOf(logger)));
         session.loggerCount.store(1);
-        // The window's Ready state.
+        // The window's Ready state, in the Chinese window it opens as.
+        controls.select(ids::WindowLanguageCombo, 0);
         controls.setText(ids::WriteButton, u"写入配置(HID)");
         controls.enable(ids::WriteButton, true);
     }

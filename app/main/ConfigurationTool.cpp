@@ -47,7 +47,9 @@ int RunConfigurationTool(int& argc, char** argv, MessageOutput output,
     if (const std::optional<int> status = readOptions()) {
         return *status;
     }
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/art/icon.png")));
+    // The installed icon theme's drawing at every size where there is one, else the built-in one.
+    QApplication::setWindowIcon(
+        QIcon::fromTheme(QStringLiteral("logger-config"), QIcon(QStringLiteral(":/art/icon.png"))));
     // A Wayland desktop finds the tool's name and icon through its desktop entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(LOGGER_APP_ID));
 

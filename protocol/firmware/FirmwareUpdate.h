@@ -30,11 +30,11 @@ class FirmwareUpdate : public FirmwareFrameSender {
     void SendFirmwareFrame(bool again) override;
 
   private:
-    enum class NextFrame { None, Frame, ClosingFrame };
-
     bool armImageFor(const DeviceInfo& info);
-    NextFrame buildNextFrame();
-    void writeCurrentFrame();
+    // False when nothing is armed and no frame follows.
+    bool buildNextFrame();
+    // True when the whole report was written.
+    bool writeCurrentFrame();
     void enterAwaitingRestart();
     // The write button's caption in both languages; the one of the window language is shown.
     void postButtonText(std::u16string chinese, std::u16string english, bool invalidate);

@@ -170,7 +170,8 @@ TEST_F(FirmwareTransfer, TheLoggerTakesTheWholeImageAndComesBackWithItsVersion) 
     const DeviceInfo restarted = TakeOpenedLogger();
     EXPECT_EQ(restarted.firmwareVersion, 0x4069);
     ChangeFlags flags;
-    EXPECT_TRUE(TakeFirmwareRestart(session, flags));
+    RestartWait wait{LinkTiming{}.restartBound};
+    TakeFirmwareRestart(session, wait, flags);
     EXPECT_TRUE(flags.isSet(change::WriteRequest));
     EXPECT_EQ(session.updateState.load(), UpdateState::Idle);
     EXPECT_FALSE(update.StartFirmwareUpdate(restarted));

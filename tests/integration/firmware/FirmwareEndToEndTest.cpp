@@ -112,7 +112,8 @@ TEST_F(FirmwareEndToEnd, OnePressUpdatesTheFirmwareThenWritesTheSettingsOnceTheL
     EXPECT_EQ(captions[captions.size() - 2], "正在更新固件");
 }
 
-// The English window's update speaks English on the button and in its refusals.
+// The English window's update speaks English on the button (its progress is counted frame by frame in
+// the frames' own tests) and in its refusals.
 TEST_F(FirmwareEndToEnd, InTheEnglishWindowTheUpdateSpeaksEnglish) {
     tool.controls.select(ids::WindowLanguageCombo, 1);
     const sim::VirtualLogger& logger = plugInOlderLogger(0x00, "Write Configuring(HID)");
@@ -126,11 +127,19 @@ TEST_F(FirmwareEndToEnd, InTheEnglishWindowTheUpdateSpeaksEnglish) {
         }
         return testing::CommandsReceived(logger, 0x94) == 1;
     }));
-    EXPECT_TRUE(
-        std::ranges::any_of(captions, [](const std::string& c) { return c.starts_with("Updating("); }));
     ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(captions[captions.size() - 2], "Updating firmware");
     EXPECT_TRUE(std::ranges::none_of(captions, [](const std::string& c) { return c.starts_with("升级中"); }));
+}
+
+TEST_F(FirmwareEndToEnd, InTheEnglishWindowAnImageForOtherHardwareIsRefusedInEnglish) {
+    tool.controls.select(ids::WindowLanguageCombo, 1);
+    const sim::VirtualLogger& logger = plugInOlderLogger(0x01, "Write Configuring(HID)");
+
+    ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+    tool.timer.fire();
+    ASSERT_TRUE(tool.runWindowUntil([&] { return testing::CommandsReceived(logger, 0x94) == 1; }));
+    EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{"Firmware PID/VID mismatch!"});
 }
 
 TEST_F(FirmwareEndToEnd, ALoggerThatComesBackStillOlderIsUpdatedAgainBeforeTheWrite) {

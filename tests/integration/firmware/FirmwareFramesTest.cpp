@@ -149,6 +149,16 @@ TEST_F(FirmwareFrames, ProgressShowsFromTheTwelfthFrameOnAndEndsAt99) {
     EXPECT_EQ(shown[50], "升级中(50%)");
 }
 
+TEST_F(FirmwareFrames, TheEnglishWindowShowsTheProgressInEnglish) {
+    controls.select(ids::WindowLanguageCombo, 1);
+    ASSERT_TRUE(update.StartFirmwareUpdate(Logger(0x4001, 7, 160)));
+    AcknowledgeUntilRestart();
+
+    EXPECT_EQ(buttonAfterFrame[11], "Updating(01%)");
+    EXPECT_EQ(buttonAfterFrame[1115], "Updating(99%)");
+    EXPECT_EQ(buttonAfterFrame.back(), "Updating firmware");
+}
+
 TEST_F(FirmwareFrames, AFrameWrittenAgainIsTheSameFrame) {
     ASSERT_TRUE(update.StartFirmwareUpdate(Logger(0x4001, 4, 131)));
     update.SendFirmwareFrame(false);

@@ -164,6 +164,10 @@ void CUSBDlg::takeLinkNotice() {
             session.linkEvent.store(LinkEvent::None);
             ResetToNoLogger();
             break;
+        case LinkEvent::AccessDenied:
+            session.linkEvent.store(LinkEvent::None);
+            Show(services_, resources::AccessDeniedMessage);
+            break;
         case LinkEvent::None:
             break;
     }

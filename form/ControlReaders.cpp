@@ -1,5 +1,7 @@
 #include "form/ControlReaders.h"
 
+#include "vocabulary/ControlIds.h"
+
 namespace lc {
 
 namespace {
@@ -13,15 +15,21 @@ FieldCode PointAtRefusal(platform::Controls& controls, platform::ControlId id, F
 
 }  // namespace
 
+bool EnglishWindow(const platform::Controls& controls) {
+    return controls.selection(ids::WindowLanguageCombo) != 0;
+}
+
 FieldCode ReadIntegerControl(platform::Ui& ui, platform::ControlId id, std::int32_t& value, std::int32_t max,
                              FieldLabel label) {
-    const FieldCode code = ParseIntegerField(ui.messages, ui.controls.text(id), value, max, label);
+    const FieldCode code = ParseIntegerField(ui.messages, ui.controls.text(id), value, max,
+                                             label.told(EnglishWindow(ui.controls)));
     return PointAtRefusal(ui.controls, id, code);
 }
 
 FieldCode ReadDecimalControl(platform::Ui& ui, platform::ControlId id, double& value, double min, double max,
                              FieldLabel label) {
-    const FieldCode code = ParseDecimalField(ui.messages, ui.controls.text(id), value, min, max, label);
+    const FieldCode code = ParseDecimalField(ui.messages, ui.controls.text(id), value, min, max,
+                                             label.told(EnglishWindow(ui.controls)));
     return PointAtRefusal(ui.controls, id, code);
 }
 

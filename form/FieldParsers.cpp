@@ -7,6 +7,7 @@ namespace lc {
 namespace {
 
 constexpr const char* EmptyFormat = "%s: 内容为空";
+constexpr const char* EmptyFormatEnglish = "%s: empty";
 
 // More digits than this cannot be a bounded 32-bit value; 19 of them still fit 64 bits unsigned.
 constexpr int MaxIntegerDigits = 19;
@@ -100,16 +101,20 @@ FieldCode ParseIntegerField(platform::MessageBox& messages, std::u16string_view 
     }
     if (code == FieldCode::Ok) {
         value = static_cast<std::int32_t>(magnitude);
-    } else if (label != Silent) {
+    } else if (!label.silent()) {
         switch (code) {
             case FieldCode::OutOfRange:
-                messages.show(platform::FormatText("%s: 数值必须在%d至%d之内!", label, 0, max));
+                messages.show(platform::FormatText(
+                    label.format("%s: 数值必须在%d至%d之内!", "%s: the value must be from %d to %d!"),
+                    label.name(), 0, max));
                 break;
             case FieldCode::Empty:
-                messages.show(platform::FormatText(EmptyFormat, label));
+                messages.show(
+                    platform::FormatText(label.format(EmptyFormat, EmptyFormatEnglish), label.name()));
                 break;
             default:
-                messages.show(platform::FormatText(IllegalCharacterFormat, label));
+                messages.show(platform::FormatText(
+                    label.format(IllegalCharacterFormat, IllegalCharacterFormatEnglish), label.name()));
                 break;
         }
     }
@@ -128,19 +133,24 @@ FieldCode ParseDecimalField(platform::MessageBox& messages, std::u16string_view 
     }
     if (code == FieldCode::Ok) {
         value = signedValue;
-    } else if (label != Silent) {
+    } else if (!label.silent()) {
         switch (code) {
             case FieldCode::OutOfRange:
-                messages.show(platform::FormatText("%s: 数值必须在%0.1f至%0.1f之内!", label, min, max));
+                messages.show(platform::FormatText(label.format("%s: 数值必须在%0.1f至%0.1f之内!",
+                                                                "%s: the value must be from %0.1f to %0.1f!"),
+                                                   label.name(), min, max));
                 break;
             case FieldCode::Empty:
-                messages.show(platform::FormatText(EmptyFormat, label));
+                messages.show(
+                    platform::FormatText(label.format(EmptyFormat, EmptyFormatEnglish), label.name()));
                 break;
             case FieldCode::BadFormat:
-                messages.show(platform::FormatText("%s: 数值格式错误!", label));
+                messages.show(platform::FormatText(label.format("%s: 数值格式错误!", "%s: malformed number!"),
+                                                   label.name()));
                 break;
             default:
-                messages.show(platform::FormatText(IllegalCharacterFormat, label));
+                messages.show(platform::FormatText(
+                    label.format(IllegalCharacterFormat, IllegalCharacterFormatEnglish), label.name()));
                 break;
         }
     }

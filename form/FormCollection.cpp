@@ -26,13 +26,9 @@ constexpr std::uint8_t TemperatureChannel = 1;
 constexpr std::uint8_t HumidityChannel = 2;
 constexpr std::uint8_t BothChannels = 3;
 
-void Show(platform::Ui& ui, const char* message) {
-    ui.messages.show(platform::Utf8ToUtf16(message));
-}
-
 // Read from the window-language combo when the message is shown: 0 Chinese, anything else English.
 void ShowInWindowLanguage(platform::Ui& ui, const char* chinese, const char* english) {
-    Show(ui, ui.controls.selection(ids::WindowLanguageCombo) == 0 ? chinese : english);
+    ui.messages.show(platform::Utf8ToUtf16(EnglishWindow(ui.controls) ? english : chinese));
 }
 
 std::uint8_t SelectionByte(const platform::Controls& controls, platform::ControlId id) {
@@ -41,7 +37,7 @@ std::uint8_t SelectionByte(const platform::Controls& controls, platform::Control
 
 bool CollectZone(platform::Ui& ui, ConfigDraft& draft) {
     std::int32_t total = 0;
-    if (!ParseZoneText(ui.messages, ui.controls.text(ids::ZoneCombo), total)) {
+    if (!ParseZoneText(ui.messages, ui.controls.text(ids::ZoneCombo), total, EnglishWindow(ui.controls))) {
         return false;
     }
     draft.zoneHours = static_cast<std::int8_t>(total / 60);
@@ -50,10 +46,10 @@ bool CollectZone(platform::Ui& ui, ConfigDraft& draft) {
 }
 
 bool CollectRecording(platform::Ui& ui, ConfigDraft& draft) {
-    return ReadIntegerControl(ui, ids::StartDelayEdit, draft.startDelayMinutes, 1440, "启动延时参数错误") ==
-               FieldCode::Ok &&
-           ReadIntegerControl(ui, ids::IntervalEdit, draft.intervalMinutes, 1440, "采样间隔参数错误") ==
-               FieldCode::Ok;
+    return ReadIntegerControl(ui, ids::StartDelayEdit, draft.startDelayMinutes, 1440,
+                              {"启动延时参数错误", "Delay To Start parameter error"}) == FieldCode::Ok &&
+           ReadIntegerControl(ui, ids::IntervalEdit, draft.intervalMinutes, 1440,
+                              {"采样间隔参数错误", "Interval parameter error"}) == FieldCode::Ok;
 }
 
 bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft) {
@@ -62,21 +58,25 @@ bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft
     switch (ui.controls.selection(ids::ChannelCombo)) {
         case 1:
             if (!humidity) {
-                Show(ui, "当前设备不支持湿度通道,\r\n请修改通道选择参数!");
+                ShowInWindowLanguage(ui, "当前设备不支持湿度通道,\r\n请修改通道选择参数!",
+                                     "This logger has no humidity channel,\r\nplease change the channel!");
                 return false;
             }
             draft.channel = HumidityChannel;
             return true;
         case 2:
             if (!temperature || !humidity) {
-                Show(ui, "当前设备不支持同时测量温湿度,\r\n请修改通道选择参数!");
+                ShowInWindowLanguage(ui, "当前设备不支持同时测量温湿度,\r\n请修改通道选择参数!",
+                                     "This logger cannot measure temperature and humidity "
+                                     "together,\r\nplease change the channel!");
                 return false;
             }
             draft.channel = BothChannels;
             return true;
         default:
             if (!temperature) {
-                Show(ui, "当前设备不支持温度通道,\r\n请修改通道选择参数!");
+                ShowInWindowLanguage(ui, "当前设备不支持温度通道,\r\n请修改通道选择参数!",
+                                     "This logger has no temperature channel,\r\nplease change the channel!");
                 return false;
             }
             draft.channel = TemperatureChannel;
@@ -87,7 +87,8 @@ bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft
 bool CollectUnit(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft) {
     draft.temperatureUnit = SelectionByte(ui.controls, ids::UnitCombo);
     if (draft.temperatureUnit == 1 && (info.capabilityFlags & FahrenheitBit) == 0) {
-        Show(ui, "当前设备不支持℉温度单位, 请修改温度单位选择参数!");
+        ShowInWindowLanguage(ui, "当前设备不支持℉温度单位, 请修改温度单位选择参数!",
+                             "This logger does not measure in ℉, please change the temperature unit!");
         return false;
     }
     return true;
@@ -103,13 +104,13 @@ bool ThresholdWanted(const platform::Controls& controls, platform::ControlId edi
 bool CollectTemperatures(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
                          const ConfigDraft& draft) {
     if (ThresholdWanted(ui.controls, ids::LowTempEdit, draft, TemperatureChannel) &&
-        !ReadLowTempThreshold(ui, info, thresholds, "低温警告参数错误")) {
+        !ReadLowTempThreshold(ui, info, thresholds, {"低温警告参数错误", "Low Temp. parameter error"})) {
         return false;
     }
     if (!ThresholdWanted(ui.controls, ids::HighTempEdit, draft, TemperatureChannel)) {
         return true;
     }
-    if (!ReadHighTempThreshold(ui, info, thresholds, "高温警告参数错误")) {
+    if (!ReadHighTempThreshold(ui, info, thresholds, {"高温警告参数错误", "High Temp. parameter error"})) {
         return false;
     }
     if (!(thresholds.lowC < thresholds.highC)) {
@@ -122,15 +123,15 @@ bool CollectTemperatures(platform::Ui& ui, const DeviceInfo& info, AlertThreshol
 
 bool CollectHumidities(platform::Ui& ui, ConfigDraft& draft) {
     if (ThresholdWanted(ui.controls, ids::LowHumidityEdit, draft, HumidityChannel) &&
-        ReadDecimalControl(ui, ids::LowHumidityEdit, draft.lowHumidity, 0.0, 100.0, "低湿警告参数错误") !=
-            FieldCode::Ok) {
+        ReadDecimalControl(ui, ids::LowHumidityEdit, draft.lowHumidity, 0.0, 100.0,
+                           {"低湿警告参数错误", "Low Humidity parameter error"}) != FieldCode::Ok) {
         return false;
     }
     if (!ThresholdWanted(ui.controls, ids::HighHumidityEdit, draft, HumidityChannel)) {
         return true;
     }
-    if (ReadDecimalControl(ui, ids::HighHumidityEdit, draft.highHumidity, 0.0, 100.0, "高湿警告参数错误") !=
-        FieldCode::Ok) {
+    if (ReadDecimalControl(ui, ids::HighHumidityEdit, draft.highHumidity, 0.0, 100.0,
+                           {"高湿警告参数错误", "High Humidity parameter error"}) != FieldCode::Ok) {
         return false;
     }
     if (!(draft.lowHumidity < draft.highHumidity)) {
@@ -159,11 +160,11 @@ struct TextField {
 
 bool CollectTexts(platform::Ui& ui, ConfigDraft& draft) {
     const std::array<TextField, 5> fields{{
-        {ids::BrandEdit, draft.brand, false, false, "商标参数错误"},
-        {ids::DeviceNameEdit, draft.deviceName, false, false, "设备名称错误"},
-        {ids::CustomTextEdit, draft.customText, false, true, "自定义信息错误"},
-        {ids::WebAddressEdit, draft.webAddress, true, true, "网址错误"},
-        {ids::DeviceIdEdit, draft.deviceId, true, false, "设备ID错误"},
+        {ids::BrandEdit, draft.brand, false, false, {"商标参数错误", "Brand parameter error"}},
+        {ids::DeviceNameEdit, draft.deviceName, false, false, {"设备名称错误", "Device Name error"}},
+        {ids::CustomTextEdit, draft.customText, false, true, {"自定义信息错误", "Custom Information error"}},
+        {ids::WebAddressEdit, draft.webAddress, true, true, {"网址错误", "Web Address error"}},
+        {ids::DeviceIdEdit, draft.deviceId, true, false, {"设备ID错误", "Device ID error"}},
     }};
     for (const TextField& field : fields) {
         if (!ReadTextControl(ui, field.edit, field.bytes, field.checkCharacters, field.allowEmpty,
@@ -176,7 +177,8 @@ bool CollectTexts(platform::Ui& ui, ConfigDraft& draft) {
 
 bool CollectIgnoreLast(platform::Ui& ui, ConfigDraft& draft) {
     std::int32_t ignoreLast = 0;
-    if (ReadIntegerControl(ui, ids::IgnoreLastEdit, ignoreLast, 99, "忽略点数参数错误") != FieldCode::Ok) {
+    if (ReadIntegerControl(ui, ids::IgnoreLastEdit, ignoreLast, 99,
+                           {"忽略点数参数错误", "Ignored Points parameter error"}) != FieldCode::Ok) {
         return false;
     }
     draft.ignoreLast = static_cast<std::uint16_t>(ignoreLast);
@@ -186,7 +188,7 @@ bool CollectIgnoreLast(platform::Ui& ui, ConfigDraft& draft) {
 // A logger that refuses configuration says so only after every field has passed.
 bool LoggerAcceptsConfiguration(platform::Ui& ui, const DeviceInfo& info) {
     if (info.firmwareVersion >= FirstFirmwareWithLock && (info.stateFlags & ConfigurationLockedBit) != 0) {
-        Show(ui, "配置操作被拒绝");
+        ShowInWindowLanguage(ui, "配置操作被拒绝", "Configuration refused");
         return false;
     }
     return true;

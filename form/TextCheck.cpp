@@ -28,14 +28,14 @@ TextCode WalkText(std::string_view text, std::uint8_t maxLength, bool checkChara
     return TextCode::Ok;
 }
 
-const char* MessageFormat(TextCode code) {
+const char* MessageFormat(TextCode code, const FieldLabel& label) {
     switch (code) {
         case TextCode::Empty:
-            return "%s: 不能为空!";
+            return label.format("%s: 不能为空!", "%s: must not be empty!");
         case TextCode::TooLong:
-            return "%s: 字符串太长!";
+            return label.format("%s: 字符串太长!", "%s: text too long!");
         default:
-            return IllegalCharacterFormat;
+            return label.format(IllegalCharacterFormat, IllegalCharacterFormatEnglish);
     }
 }
 
@@ -44,8 +44,8 @@ const char* MessageFormat(TextCode code) {
 TextCode CheckTextField(platform::MessageBox& messages, std::string_view text, std::uint8_t maxLength,
                         bool checkCharacters, bool allowEmpty, FieldLabel label) {
     const TextCode code = WalkText(text, maxLength, checkCharacters, allowEmpty);
-    if (code != TextCode::Ok && label != Silent) {
-        messages.show(platform::FormatText(MessageFormat(code), label));
+    if (code != TextCode::Ok && !label.silent()) {
+        messages.show(platform::FormatText(MessageFormat(code, label), label.name()));
     }
     return code;
 }

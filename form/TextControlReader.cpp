@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "form/ControlReaders.h"
 #include "form/TextCheck.h"
 #include "platform/CodePage936.h"
 
@@ -12,7 +13,8 @@ bool ReadTextControl(platform::Ui& ui, platform::ControlId id, std::span<std::ui
                      bool checkCharacters, bool allowEmpty, FieldLabel label) {
     const std::string bytes = platform::ToCodePage936(ui.controls.text(id));
     const auto width = static_cast<std::uint8_t>(field.size());
-    if (CheckTextField(ui.messages, bytes, width, checkCharacters, allowEmpty, label) != TextCode::Ok) {
+    if (CheckTextField(ui.messages, bytes, width, checkCharacters, allowEmpty,
+                       label.told(EnglishWindow(ui.controls))) != TextCode::Ok) {
         ui.controls.moveCaretToEndAndFocus(id);
         return false;
     }

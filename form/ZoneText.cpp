@@ -6,7 +6,7 @@ namespace lc {
 
 namespace {
 
-constexpr FieldLabel ZoneLabel = "时区参数错误";
+constexpr FieldLabel ZoneLabel{"时区参数错误", "Time Zone parameter error"};
 constexpr std::size_t SignPosition = 3;
 constexpr std::size_t HoursPosition = 4;
 constexpr std::size_t MinutesPosition = 7;
@@ -18,12 +18,14 @@ std::u16string_view Slice(std::u16string_view text, std::size_t position, std::s
 
 }  // namespace
 
-bool ParseZoneText(platform::MessageBox& messages, std::u16string_view text, std::int32_t& offsetMinutes) {
+bool ParseZoneText(platform::MessageBox& messages, std::u16string_view text, std::int32_t& offsetMinutes,
+                   bool englishWindow) {
     std::int32_t hours = 0;
     std::int32_t minutes = 0;
-    if (ParseIntegerField(messages, Slice(text, HoursPosition, 2), hours, 12, ZoneLabel) != FieldCode::Ok ||
+    const FieldLabel label = ZoneLabel.told(englishWindow);
+    if (ParseIntegerField(messages, Slice(text, HoursPosition, 2), hours, 12, label) != FieldCode::Ok ||
         ParseIntegerField(messages, Slice(text, MinutesPosition, std::u16string_view::npos), minutes, 59,
-                          ZoneLabel) != FieldCode::Ok) {
+                          label) != FieldCode::Ok) {
         return false;
     }
     const bool west = Slice(text, SignPosition, 1) == u"-";

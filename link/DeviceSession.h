@@ -10,7 +10,8 @@
 
 namespace lc {
 
-enum class LinkEvent : std::uint32_t { None = 0, Opened = 1, Removed = 2 };
+// AccessDenied: a logger is plugged in that this user may not open; told once per plug-in.
+enum class LinkEvent : std::uint32_t { None = 0, Opened = 1, Removed = 2, AccessDenied = 3 };
 
 enum class UpdateState : std::uint8_t { Idle = 0, Transferring = 2, AwaitingRestart = 47 };
 

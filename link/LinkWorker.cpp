@@ -70,9 +70,15 @@ void LinkWorker::searchAndOpen() {
     const int found = EnumerateLoggers(session_, hid_);
     session_.loggerCount.store(static_cast<std::uint8_t>(std::min(found, 0xFF)));
     if (found == 0) {
+        deniedPath_.clear();  // unplugged: the next plug-in is told again
         return;
     }
     session_.devicePath = session_.interfacePaths[0];
+    if (session_.devicePath != deniedPath_) {
+        deniedPath_.clear();
+    } else if (hid_.accessDenied(deniedPath_)) {
+        return;
+    }
     const platform::HidHandle reading = hid_.openForReading(session_.devicePath);
     const platform::HidHandle writing = hid_.openForWriting(session_.devicePath);
     if (reading != platform::InvalidHidHandle && writing != platform::InvalidHidHandle) {
@@ -88,6 +94,10 @@ void LinkWorker::searchAndOpen() {
         if (opened != platform::InvalidHidHandle) {
             hid_.close(opened);
         }
+    }
+    if (hid_.accessDenied(session_.devicePath)) {
+        deniedPath_ = session_.devicePath;
+        session_.linkEvent.store(LinkEvent::AccessDenied);
     }
 }
 

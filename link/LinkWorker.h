@@ -58,6 +58,9 @@ class LinkWorker {
     StopSignal stop_;
     bool sendNext_ = false;
     int unacknowledgedRepeats_ = 0;
+    // The plugged-in logger this user may not open, already told of: not tried again until it leaves
+    // the bus or its permissions change.
+    std::string deniedPath_;
     std::thread thread_;
 };
 

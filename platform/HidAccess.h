@@ -52,6 +52,10 @@ class HidAccess {
     virtual HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) = 0;
     // The presence probe: the interface at this path can still be opened.
     virtual bool exists(const std::string& path) = 0;
+    // The interface at this path is there, but this user may not open it: on Linux its hidraw node
+    // lacks the udev rule that gives it to the logged-in user. Systems without such permissions keep
+    // the default.
+    virtual bool accessDenied(const std::string& /*path*/) { return false; }
 };
 
 }  // namespace lc::platform

@@ -26,6 +26,7 @@ class UsbPacedHid final : public platform::HidAccess {
     platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
                                 int timeoutMs) override;
     bool exists(const std::string& path) override { return bus_.exists(path); }
+    bool accessDenied(const std::string& path) override { return bus_.accessDenied(path); }
 
   private:
     // The frames of one direction: each report takes the first frame start not before now and after

@@ -18,9 +18,10 @@ platform::HidTransfer Outcome(platform::HidIo outcome, int byteCount = 0) {
 
 }  // namespace
 
-VirtualLogger& VirtualHidBus::plugIn(LoggerDescription description) {
+VirtualLogger& VirtualHidBus::plugIn(LoggerDescription description, Access access) {
     std::lock_guard lock(mutex_);
     Slot slot;
+    slot.access = access;
     slot.logger = std::make_unique<VirtualLogger>(std::move(description));
     slot.path = "virtual/" + std::to_string(slots_.size());
     slots_.push_back(std::move(slot));
@@ -185,6 +186,22 @@ platform::HidTransfer VirtualHidBus::write(platform::HidHandle handle, const pla
                           : Outcome(platform::HidIo::Failed);
 }
 
+void VirtualHidBus::setAccess(const VirtualLogger& logger, Access access) {
+    std::lock_guard lock(mutex_);
+    slotOf(logger).access = access;
+}
+
+std::size_t VirtualHidBus::openAttempts(const VirtualLogger& logger) const {
+    std::lock_guard lock(mutex_);
+    return slotOf(logger).openAttempts;
+}
+
+bool VirtualHidBus::accessDenied(const std::string& path) {
+    std::lock_guard lock(mutex_);
+    const Slot* slot = pluggedSlotAt(path);
+    return slot != nullptr && slot->access == Access::Denied;
+}
+
 bool VirtualHidBus::exists(const std::string& path) {
     std::lock_guard lock(mutex_);
     returnRestartedLoggers();
@@ -227,7 +244,11 @@ platform::HidHandle VirtualHidBus::open(const std::string& path, bool forReading
     std::lock_guard lock(mutex_);
     returnRestartedLoggers();
     Slot* slot = pluggedSlotAt(path);
-    if (slot == nullptr || takeFault(*slot, forReading ? Fault::RefuseReadOpen : Fault::RefuseWriteOpen)) {
+    if (slot != nullptr) {
+        ++slot->openAttempts;
+    }
+    if (slot == nullptr || slot->access == Access::Denied ||
+        takeFault(*slot, forReading ? Fault::RefuseReadOpen : Fault::RefuseWriteOpen)) {
         return platform::InvalidHidHandle;
     }
     auto open = std::make_shared<OpenHandle>();

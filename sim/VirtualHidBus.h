@@ -38,8 +38,11 @@ class VirtualHidBus final : public platform::HidAccess {
     // bus locked: it must not call back into the bus.
     using FrameObserver = std::function<void(const std::string&)>;
 
+    // Whether the user may open a logger's interface, as udev's rule decides for a hidraw node.
+    enum class Access { Allowed, Denied };
+
     // The logger lives as long as the bus.
-    VirtualLogger& plugIn(LoggerDescription description);
+    VirtualLogger& plugIn(LoggerDescription description, Access access = Access::Allowed);
     void unplug(const VirtualLogger& logger);
     void plugBackIn(const VirtualLogger& logger);
     std::string pathOf(const VirtualLogger& logger) const;
@@ -48,6 +51,10 @@ class VirtualHidBus final : public platform::HidAccess {
     void setFrameObserver(FrameObserver observer);
     // The next count operations of that kind on this logger's interface meet the fault.
     void injectFault(const VirtualLogger& logger, Fault fault, int count);
+    // While denied, every open fails and accessDenied() says why. Kept across unplugging.
+    void setAccess(const VirtualLogger& logger, Access access);
+    // Opens tried on this logger's interface, refused or not.
+    std::size_t openAttempts(const VirtualLogger& logger) const;
     // Handles opened on this logger's interface and not closed yet.
     std::size_t openHandles(const VirtualLogger& logger) const;
 
@@ -60,12 +67,15 @@ class VirtualHidBus final : public platform::HidAccess {
     platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
                                 int timeoutMs) override;
     bool exists(const std::string& path) override;
+    bool accessDenied(const std::string& path) override;
 
   private:
     struct Slot {
         std::unique_ptr<VirtualLogger> logger;
         std::string path;
         bool plugged = true;
+        Access access = Access::Allowed;
+        std::size_t openAttempts = 0;
         std::uint64_t plugIn = 0;  // counts the logger's plug-ins; handles belong to one
         std::optional<std::chrono::steady_clock::time_point> returnsAt;
         std::map<Fault, int> faults;

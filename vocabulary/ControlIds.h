@@ -81,5 +81,7 @@ inline constexpr ControlId WindowLanguageCaption = 1096;
 inline constexpr ControlId WindowLanguageCombo = 1065;
 
 inline constexpr ControlId NoticeLine = 1097;
+// The motto above the notice line; given an id of our own so that the English window can say it.
+inline constexpr ControlId MottoLine = 1098;
 
 }  // namespace lc::ids

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/demo/PanelPlacement.h"
 #include "sim/LoggerPresets.h"
 
 namespace lc::demo {
@@ -21,7 +22,8 @@ constexpr int FrameLogLines = 20000;
 constexpr int LogRefreshMs = 50;
 constexpr int PanelWidth = 480;
 constexpr int NarrowestPanelWidth = 320;
-constexpr int GapToWindow = 8;
+// Long preset names must not make the panel too wide for the pictures' column.
+constexpr int PresetNameShownLength = 12;
 
 }  // namespace
 
@@ -34,6 +36,8 @@ DemoPanel::DemoPanel(sim::VirtualHidBus& bus, sim::VirtualHidBus::FrameObserver 
       unplugButton_(new QPushButton(QStringLiteral("Unplug"))),
       frameLog_(new QPlainTextEdit) {
     setWindowTitle(QStringLiteral("Virtual logger"));
+    presets_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    presets_->setMinimumContentsLength(PresetNameShownLength);
     for (const sim::LoggerPreset& preset : sim::PresetCatalogue()) {
         presets_->addItem(QString::fromUtf8(preset.name));
     }
@@ -91,16 +95,27 @@ void DemoPanel::unplug() {
 }
 
 void DemoPanel::showBeside(QWidget& window) {
-    // The pair is wider than many screens: the window moves left as far as it must (its size stays),
-    // and the panel takes what room is left, down to a narrowest width that may leave the screen.
-    const QRect screen = window.screen()->availableGeometry();
-    const QRect frame = window.frameGeometry();
-    const int pairWidth = frame.width() + GapToWindow + PanelWidth;
-    const int pairLeft = std::max(screen.left(), std::min(frame.left(), screen.right() + 1 - pairWidth));
-    window.move(window.pos() + QPoint(pairLeft - frame.left(), 0));
-    const int left = pairLeft + frame.width() + GapToWindow;
-    resize(std::clamp(screen.right() + 1 - left, NarrowestPanelWidth, PanelWidth), window.height());
-    move(left, frame.top());
+    showBeside(window, window.screen()->availableGeometry());
+}
+
+void DemoPanel::showBeside(QWidget& window, const QRect& screen) {
+    // The panel's frame is taken to be as thick as the window's, which the desktop has drawn by now.
+    const QMargins frameMargins(window.geometry().left() - window.frameGeometry().left(),
+                                window.geometry().top() - window.frameGeometry().top(),
+                                window.frameGeometry().right() - window.geometry().right(),
+                                window.frameGeometry().bottom() - window.geometry().bottom());
+    int controlsRight = 0;
+    for (const QWidget* control : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (control->isVisible()) {
+            controlsRight = std::max(controlsRight, control->geometry().right());
+        }
+    }
+    const int minimum = minimumSizeHint().width() + frameMargins.left() + frameMargins.right();
+    const PanelPlacement placement =
+        PlacePanel(screen, window.frameGeometry(), window.mapToGlobal(QPoint(controlsRight + 1, 0)).x(),
+                   {PanelWidth, NarrowestPanelWidth, minimum});
+    window.move(placement.window.topLeft());
+    setGeometry(placement.panel.marginsRemoved(frameMargins));
     show();
 }
 

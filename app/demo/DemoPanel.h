@@ -31,8 +31,10 @@ class DemoPanel : public QWidget {
     // logger keeps what was written to it.
     void plugIn();
     void unplug();
-    // Shows the panel at the right of the shown window, as tall as it, both on the screen if they fit.
+    // Shows the panel wholly on the screen, as tall as the shown window: at its right where both fit,
+    // otherwise over its right part (see PlacePanel). The screen is the window's unless given.
     void showBeside(QWidget& window);
+    void showBeside(QWidget& window, const QRect& screen);
 
   private:
     void takeLine(const std::string& line);

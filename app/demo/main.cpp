@@ -1,9 +1,11 @@
+#include <QCoreApplication>
 #include <QDialog>
 #include <QTimer>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 #include "app/demo/DemoOptions.h"
 #include "app/demo/DemoPanel.h"
@@ -37,25 +39,28 @@ lc::MessageOutput DemoMessageOutput() {
 
 int main(int argc, char** argv) {
     using namespace lc;
-    const demo::DemoOptions options = demo::ParseDemoOptions(argc, argv);
-    if (!options.error.empty()) {
-        std::fprintf(stderr, "%s\n%s", options.error.c_str(), demo::DemoUsage);
-        return 2;
-    }
-    if (options.help) {
-        std::fputs(demo::DemoUsage, stdout);
-        return 0;
-    }
-
     // A reader that stops reading the frame lines (`| head`) must not end the demonstration.
     std::signal(SIGPIPE, SIG_IGN);
 
     // Declared first, so that the window's link worker has ended before the bus goes.
     sim::VirtualHidBus bus;
     sim::UsbPacedHid usb(bus);
-    platform::HidAccess& link = options.instantLogger ? static_cast<platform::HidAccess&>(bus) : usb;
     const MessageOutput messages = DemoMessageOutput();
-    return RunConfigurationTool(argc, argv, messages, [&] {
+    demo::DemoOptions options;
+    const auto readOptions = [&options]() -> std::optional<int> {
+        options = demo::ParseDemoOptions(QCoreApplication::arguments());
+        if (!options.error.isEmpty()) {
+            std::fprintf(stderr, "%s\n%s", qUtf8Printable(options.error), qUtf8Printable(options.usage));
+            return 2;
+        }
+        if (options.help) {
+            std::fputs(qUtf8Printable(options.usage), stdout);
+            return 0;
+        }
+        return std::nullopt;
+    };
+    return RunConfigurationTool(argc, argv, messages, readOptions, [&] {
+        platform::HidAccess& link = options.instantLogger ? static_cast<platform::HidAccess&>(bus) : usb;
         // Made only once the tool may run: a refused second copy writes no image files.
         ConfigurationWindow window(link, demo::MadeUpFirmwareImages(), messages);
         // After the window: a child of its dialog, it must go first.

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 
 #include "app/main/MessageOutput.h"
 #include "platform/HidAccess.h"
@@ -17,6 +18,13 @@ int RunConfigurationTool(int& argc, char** argv, platform::HidAccess& hid,
 // The same start-up around another run of the window: runWindow builds the window (and whatever
 // goes with it) and returns once the technician has closed it.
 int RunConfigurationTool(int& argc, char** argv, MessageOutput output,
+                         const std::function<void()>& runWindow);
+
+// The same for a program with options of its own: readOptions runs once the application has taken
+// Qt's options out of the command line (QCoreApplication::arguments() holds the rest), before
+// anything else; an exit status it returns ends the program at once.
+int RunConfigurationTool(int& argc, char** argv, MessageOutput output,
+                         const std::function<std::optional<int>()>& readOptions,
                          const std::function<void()>& runWindow);
 
 }  // namespace lc

@@ -1,12 +1,17 @@
 #include "app/main/ConfigurationWindow.h"
 
+#include "app/main/FirmwareFolders.h"
 #include "app/main/WindowArt.h"
 
+#include <QComboBox>
+#include <string>
 #include <utility>
 
 #include "app/main/ProductionLineDialog.h"
 #include "app/main/SettingsMenu.h"
 #include "app/resources/DialogTemplate.h"
+#include "app/resources/WindowTexts.h"
+#include "vocabulary/ControlIds.h"
 
 namespace lc {
 namespace {
@@ -27,11 +32,20 @@ ConfigurationWindow::ConfigurationWindow(platform::HidAccess& hid, FirmwareImage
     : art_(LoadWindowArt()),
       dialog_(resources::ConfigDialogTemplate(), art_),
       controls_(dialog_),
+      qtTexts_(*languageCombo()),
       messages_(MakeToolMessages(output, &dialog_)),
       messageLog_(*messages_),
       hid_(hid),
       logic_(WindowServices{controls_, messageLog_, timer_, uiDispatch_, clock_, hid}, std::move(images)) {
     controls_.setEvents(&logic_);
+    // The title follows the window language, as the captions do; it is the desktop's, not a control.
+    QObject::connect(languageCombo(), &QComboBox::currentIndexChanged, &dialog_, [this](int selection) {
+        if (selection >= 0) {
+            const UiLanguage language = selection == 0 ? UiLanguage::Chinese : UiLanguage::English;
+            dialog_.setWindowTitle(
+                QString::fromStdU16String(std::u16string(resources::WindowTitle.in(language))));
+        }
+    });
     dialog_.addWindowMenuItem(QString::fromUtf16(AboutMenuText), [this] { openAboutBox(); });
     dialog_.addWindowMenuItem(SaveSettingsText,
                               [this] { SaveSettingsFromWindow(&dialog_, controls_, messageLog_); });
@@ -58,6 +72,10 @@ void ConfigurationWindow::openProductionLine() {
     ProductionLineDialog line(DrivenWindow{logic_, controls_, hid_, messageLog_, messageLog_.shown},
                               messageLog_, std::move(*file), clock_, &dialog_);
     line.exec();
+}
+
+QComboBox* ConfigurationWindow::languageCombo() const {
+    return qobject_cast<QComboBox*>(dialog_.control(ids::WindowLanguageCombo));
 }
 
 void ConfigurationWindow::openAboutBox() {

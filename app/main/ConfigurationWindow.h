@@ -5,6 +5,7 @@
 #include "app/CUSBDlg.h"
 #include "app/batch/MessageLog.h"
 #include "app/main/MessageOutput.h"
+#include "app/main/QtOwnTexts.h"
 #include "platform/HidAccess.h"
 #include "platform/posix/SystemLocalClock.h"
 #include "platform/qt/QtControls.h"
@@ -36,12 +37,14 @@ class ConfigurationWindow {
     CUSBDlg& logic() { return logic_; }
 
   private:
+    QComboBox* languageCombo() const;
     void openAboutBox();
     void openProductionLine();
 
     platform::DialogArt art_;
     platform::TemplateDialog dialog_;
     platform::QtControls controls_;
+    QtOwnTexts qtTexts_;
     std::unique_ptr<platform::MessageBox> messages_;
     MessageLog messageLog_;
     platform::HidAccess& hid_;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "app/resources/WindowTexts.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc::resources {
@@ -10,7 +11,7 @@ namespace {
 using K = ControlKind;
 
 constexpr std::array ConfigControls{
-    DialogControl{ids::None, K::Label, {273, 300, 113, 8}, u"用心记录每一度", false},
+    DialogControl{ids::MottoLine, K::Label, {273, 300, 113, 8}, u"用心记录每一度", false},
     DialogControl{ids::ZoneCaption, K::Label, {22, 223, 77, 10}, u"时区选择:", false},
     DialogControl{ids::DateFormatCaption, K::Label, {160, 224, 81, 8}, u"日期格式:", false},
     DialogControl{ids::StartDelayCaption, K::Label, {20, 29, 62, 8}, u"启动延时:", false},
@@ -152,8 +153,7 @@ std::span<const std::u16string_view> TemplateComboItems(platform::ControlId id) 
 }
 
 const DialogTemplate& ConfigDialogTemplate() {
-    static const DialogTemplate config{682, 329, u"温湿度记录仪配置工具 V3.18", ConfigControls,
-                                       TemplateComboItems};
+    static const DialogTemplate config{682, 329, WindowTitle.chinese, ConfigControls, TemplateComboItems};
     return config;
 }
 

@@ -51,6 +51,11 @@ constexpr auto Steps = std::to_array<WindowTextStep>({
     CaptionText{ids::PushDeleteCaption, {u"允许按键删除记录", u"Allow Push to Delete"}},
     // The language label names the switch in the other language.
     CaptionText{ids::WindowLanguageCaption, {u"Language:", u"语言："}},
+    // The two lines at the bottom, the second a real instruction about the battery; English of our own.
+    CaptionText{ids::MottoLine, {u"用心记录每一度", u"Every degree recorded with care"}},
+    CaptionText{
+        ids::NoticeLine,
+        {u"写入前请确认记录仪电量充足", u"Before writing, make sure the logger's battery is well charged"}},
 });
 
 }  // namespace

@@ -2,8 +2,11 @@
 
 #include "platform/hid/BoundedWriter.h"
 
+#include <fcntl.h>
 #include <hidapi.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <chrono>
 #include <set>
 #include <utility>
@@ -159,6 +162,11 @@ HidTransfer HidapiAccess::read(HidHandle handle, HidReport& report, int timeoutM
 HidTransfer HidapiAccess::write(HidHandle handle, const HidReport& report, int timeoutMs) {
     const std::shared_ptr<Device> device = deviceAt(handle);
     return device ? device->write(report, timeoutMs) : HidTransfer{HidIo::Failed, 0};
+}
+
+bool HidapiAccess::accessDenied(const std::string& path) {
+    // hidapi's hidraw backend opens the node for reading and writing, with the effective user's rights.
+    return ::faccessat(AT_FDCWD, path.c_str(), R_OK | W_OK, AT_EACCESS) != 0 && errno == EACCES;
 }
 
 bool HidapiAccess::exists(const std::string& path) {

@@ -29,6 +29,7 @@ class HidapiAccess final : public HidAccess {
     HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) override;
     HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) override;
     bool exists(const std::string& path) override;
+    bool accessDenied(const std::string& path) override;
 
   private:
     class Device;

@@ -1,10 +1,12 @@
 #include "platform/qt/QtControls.h"
 
 #include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QStyle>
 
 namespace lc::platform {
 namespace {
@@ -124,6 +126,7 @@ void QtControls::select(ControlId id, int index) {
 void QtControls::resetItems(ControlId id) {
     if (auto* combo = find<QComboBox>(id)) {
         combo->clear();
+        combo->view()->setMinimumWidth(0);
     }
 }
 
@@ -133,6 +136,10 @@ void QtControls::addItem(ControlId id, const std::u16string& text) {
         combo->addItem(ToQString(text));
         combo->setCurrentIndex(
             before);  // Qt selects the first item added to an empty list; the desktop does not
+        // A closed combo may cut a long item; its open list shows every item whole.
+        QAbstractItemView& list = *combo->view();
+        list.setMinimumWidth(list.sizeHintForColumn(0) + 2 * list.frameWidth() +
+                             list.style()->pixelMetric(QStyle::PM_ScrollBarExtent));
     }
 }
 

@@ -38,15 +38,4 @@ const FirmwareImage* FirmwareImages::find(FirmwareModel model) const {
     return image ? &*image : nullptr;
 }
 
-std::vector<std::filesystem::path> FirmwareFolders() {
-    std::vector<std::filesystem::path> folders;
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    if (!error) {
-        folders.push_back(executable.parent_path() / "firmware");
-    }
-    folders.emplace_back(LOGGER_FIRMWARE_DIR);
-    return folders;
-}
-
 }  // namespace lc

@@ -23,8 +23,4 @@ class FirmwareImages {
     std::array<std::optional<FirmwareImage>, FirmwareModelCount> images_;
 };
 
-// Where the images are looked for: "firmware" beside the executable (a build tree), then the
-// installed data folder.
-std::vector<std::filesystem::path> FirmwareFolders();
-
 }  // namespace lc

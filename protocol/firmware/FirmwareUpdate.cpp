@@ -5,6 +5,7 @@
 #include "link/CommandFrame.h"
 #include "link/RequestExchange.h"
 #include "platform/Text.h"
+#include "protocol/WindowLanguage.h"
 #include "protocol/firmware/ArmFirmwareImage.h"
 #include "protocol/firmware/ChooseFirmwareModel.h"
 #include "protocol/firmware/FirmwareFrames.h"
@@ -25,7 +26,9 @@ bool FirmwareUpdate::StartFirmwareUpdate(const DeviceInfo& info) {
         return false;
     }
     if (session_.loggerCount.load() >= 2) {
-        ui_.messages.show(u"升级失败,请确保只有一个设备插入USB!");
+        ui_.messages.show(platform::Utf8ToUtf16(
+            InWindowLanguage(ui_.controls, "升级失败,请确保只有一个设备插入USB!",
+                             "Update failed, please make sure only one device is plugged into USB!")));
         return true;
     }
     ui_.controls.enable(ids::WriteButton, false);
@@ -57,7 +60,8 @@ bool FirmwareUpdate::armImageFor(const DeviceInfo& info) {
     }
     if (image->firstModelByte() != info.hardwareCode || image->secondModelByte() != info.deviceType) {
         DisarmFirmwareImage(session_);
-        ui_.messages.show(u"固件PID/VID不匹配!");
+        ui_.messages.show(platform::Utf8ToUtf16(
+            InWindowLanguage(ui_.controls, "固件PID/VID不匹配!", "Firmware PID/VID mismatch!")));
         return false;
     }
     return true;
@@ -90,7 +94,8 @@ bool FirmwareUpdate::buildNextFrame() {
         session_.imageOffset.store(sent);
         const int percent = FirmwarePercent(sent, length);
         if (percent != FirmwarePercent(offset, length)) {
-            postButtonText(platform::FormatText("升级中(%02d%%)", percent), false);
+            postButtonText(platform::FormatText("升级中(%02d%%)", percent),
+                           platform::FormatText("Updating(%02d%%)", percent), false);
         }
         return true;
     }
@@ -118,13 +123,15 @@ bool FirmwareUpdate::writeCurrentFrame() {
 void FirmwareUpdate::enterAwaitingRestart() {
     // Published after the closing frame's write, so that txReport stays the worker's until it is done.
     session_.updateState.store(UpdateState::AwaitingRestart);
-    postButtonText(u"正在更新固件", true);
+    postButtonText(u"正在更新固件", u"Updating firmware", true);
 }
 
-void FirmwareUpdate::postButtonText(std::u16string text, bool invalidate) {
+void FirmwareUpdate::postButtonText(std::u16string chinese, std::u16string english, bool invalidate) {
     platform::Controls& controls = ui_.controls;
-    uiDispatch_.post([&controls, text = std::move(text), invalidate] {
-        controls.setText(ids::WriteButton, text);
+    // The language is the window's when the caption is shown, read on the UI thread.
+    uiDispatch_.post([&controls, chinese = std::move(chinese), english = std::move(english), invalidate] {
+        controls.setText(ids::WriteButton,
+                         controls.selection(ids::WindowLanguageCombo) == 0 ? chinese : english);
         if (invalidate) {
             controls.invalidate(ids::WriteButton);
         }

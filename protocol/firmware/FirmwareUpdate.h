@@ -36,7 +36,8 @@ class FirmwareUpdate : public FirmwareFrameSender {
     // True when the whole report was written.
     bool writeCurrentFrame();
     void enterAwaitingRestart();
-    void postButtonText(std::u16string text, bool invalidate);
+    // The write button's caption in both languages; the one of the window language is shown.
+    void postButtonText(std::u16string chinese, std::u16string english, bool invalidate);
 
     DeviceSession& session_;
     const FirmwareImages& images_;

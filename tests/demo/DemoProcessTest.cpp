@@ -20,6 +20,11 @@ class DemoProcess {
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), lockFolder);
         environment.insert(QStringLiteral("LOGGER_CONFIG_MESSAGES"), QStringLiteral("stderr"));
+        // A Chinese desktop: the refusals before the window speak the system language.
+        environment.insert(QStringLiteral("LANG"), QStringLiteral("zh_CN.UTF-8"));
+        for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) {
+            environment.remove(QString::fromLatin1(variable));
+        }
         process_.setProcessEnvironment(environment);
         process_.start(QStringLiteral(LOGGER_DEMO_PROGRAM), arguments);
         EXPECT_TRUE(process_.waitForStarted()) << LOGGER_DEMO_PROGRAM;
@@ -85,13 +90,15 @@ class DemoProcessTest : public testing::Test {
 };
 
 TEST_F(DemoProcessTest, PlugsTheDemoLoggerInReadsItsBlockAndEndsWhenToldTo) {
-    // At the USB link's pace, as by default, and at once.
-    for (const QStringList& pace : {QStringList{}, QStringList{QStringLiteral("--instant-logger")}}) {
+    // At the USB link's pace, as by default, and at once; the time in either form, beside Qt's options.
+    // Room for a slow start on a loaded machine: the read takes a fraction of the 6 s.
+    for (const QStringList& arguments :
+         {QStringList{QStringLiteral("--quit-after"), QStringLiteral("6000")},
+          QStringList{QStringLiteral("-reverse"), QStringLiteral("--instant-logger"),
+                      QStringLiteral("--quit-after=6000")}}) {
         QTemporaryDir own;
-        // Room for a slow start on a loaded machine: the read takes a fraction of this.
-        DemoProcess demo(pace + QStringList{QStringLiteral("--quit-after"), QStringLiteral("6000")},
-                         own.path());
-        const std::string where = pace.join(u' ').toStdString();
+        DemoProcess demo(arguments, own.path());
+        const std::string where = arguments.join(u' ').toStdString();
         ASSERT_TRUE(demo.endsWithin(30000)) << where << ": it was told to end after 6 s";
         EXPECT_EQ(demo.exitStatus(), QProcess::NormalExit) << where;
         EXPECT_EQ(demo.exitCode(), 0) << where << demo.errors().toStdString();
@@ -137,15 +144,19 @@ TEST_P(DemoCommandLineTest, AnswersWithoutOpeningTheWindow) {
     ASSERT_TRUE(demo.endsWithin(10000));
     EXPECT_EQ(demo.exitCode(), GetParam().exitCode);
     EXPECT_FALSE(demo.lines().contains(QStringLiteral("plug")));
+    const QString usageShown = GetParam().exitCode == 0 ? demo.lines().join(u'\n') : demo.errors();
+    EXPECT_TRUE(usageShown.contains(QStringLiteral("--quit-after <ms>"))) << usageShown.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Options, DemoCommandLineTest,
-    testing::Values(
-        CommandLineCase{"Help", {QStringLiteral("--help")}, 0},
-        CommandLineCase{"QuitAfterWithoutTime", {QStringLiteral("--quit-after")}, 2},
-        CommandLineCase{"QuitAfterNotANumber", {QStringLiteral("--quit-after"), QStringLiteral("soon")}, 2},
-        CommandLineCase{"QuitAfterZero", {QStringLiteral("--quit-after"), QStringLiteral("0")}, 2}),
+    testing::Values(CommandLineCase{"Help", {QStringLiteral("--help")}, 0},
+                    CommandLineCase{"QuitAfterWithoutTime", {QStringLiteral("--quit-after")}, 2},
+                    CommandLineCase{
+                        "QuitAfterNotANumber", {QStringLiteral("--quit-after"), QStringLiteral("soon")}, 2},
+                    CommandLineCase{"QuitAfterZero", {QStringLiteral("--quit-after=0")}, 2},
+                    CommandLineCase{"UnknownOption", {QStringLiteral("--instant")}, 2},
+                    CommandLineCase{"StrayArgument", {QStringLiteral("6000")}, 2}),
     [](const testing::TestParamInfo<CommandLineCase>& option) { return std::string(option.param.name); });
 
 }  // namespace

@@ -126,6 +126,22 @@ TEST(ParseDecimalField, WithALabelTellsEachRefusalOnce) {
     }
 }
 
+TEST(ParseDecimalField, ToldInEnglishTellsEachRefusalInEnglish) {
+    const MessageCase cases[] = {
+        {u"-50", "Low Temp. parameter error: the value must be from -40.0 to 85.0!"},
+        {u"-", "Low Temp. parameter error: empty"},
+        {u"1e5", "Low Temp. parameter error: illegal character!"},
+        {u"1.2.3", "Low Temp. parameter error: malformed number!"},
+    };
+    const FieldLabel label = FieldLabel{"低温警告参数错误", "Low Temp. parameter error"}.told(true);
+    for (const MessageCase& c : cases) {
+        fakes::FakeMessageBox messages;
+        double value = 0;
+        ParseDecimalField(messages, c.text, value, -40.0, 85.0, label);
+        EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
+    }
+}
+
 TEST(ControlReaders, ARefusalPutsTheCaretAtTheEndAndTheFocusOnTheEditEvenSilently) {
     testing::FormWindow window;
     std::int32_t interval = 0;

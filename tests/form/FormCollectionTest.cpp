@@ -153,6 +153,65 @@ TEST(CollectConfigDraft, RefusesEachInvalidFieldWithOneMessageAndItsFocus) {
     }
 }
 
+// The English window tells every refusal in English, each kind of message once.
+TEST(CollectConfigDraft, RefusesInEnglishInTheEnglishWindow) {
+    const RefusalCase cases[] = {
+        {"a zone beyond twelve hours",
+         [](CollectionWindow& w) {
+             w.controls.resetItems(ids::ZoneCombo);
+             w.controls.addItem(ids::ZoneCombo, u"UTC+13:00");
+             w.controls.select(ids::ZoneCombo, 0);
+         },
+         "Time Zone parameter error: the value must be from 0 to 12!", -1},
+        {"letters as the interval",
+         [](CollectionWindow& w) { w.controls.setText(ids::IntervalEdit, u"abc"); },
+         "Interval parameter error: illegal character!", ids::IntervalEdit},
+        {"empty start delay", [](CollectionWindow& w) { w.controls.setText(ids::StartDelayEdit, u""); },
+         "Delay To Start parameter error: empty", ids::StartDelayEdit},
+        {"humidity on a temperature logger",
+         [](CollectionWindow& w) {
+             w.info.capabilityFlags = 0xA0;
+             w.controls.select(ids::ChannelCombo, 1);
+         },
+         "This logger has no humidity channel,\r\nplease change the channel!", -1},
+        {"Fahrenheit on a Celsius logger",
+         [](CollectionWindow& w) {
+             w.info.capabilityFlags = 0x60;
+             w.controls.select(ids::UnitCombo, 1);
+         },
+         "This logger does not measure in ℉, please change the temperature unit!", -1},
+        {"low temperature below the logger's range",
+         [](CollectionWindow& w) { w.controls.setText(ids::LowTempEdit, u"-40.5"); },
+         "Low Temp. parameter error: the value must be from -40.0 to 85.0!", ids::LowTempEdit},
+        {"high humidity not a number",
+         [](CollectionWindow& w) { w.controls.setText(ids::HighHumidityEdit, u"7O"); },
+         "High Humidity parameter error: illegal character!", ids::HighHumidityEdit},
+        {"brand of 21 characters",
+         [](CollectionWindow& w) { w.controls.setText(ids::BrandEdit, std::u16string(21, u'B')); },
+         "Brand parameter error: text too long!", ids::BrandEdit},
+        {"empty device ID", [](CollectionWindow& w) { w.controls.setText(ids::DeviceIdEdit, u""); },
+         "Device ID error: must not be empty!", ids::DeviceIdEdit},
+        {"web address with a Chinese character",
+         [](CollectionWindow& w) { w.controls.setText(ids::WebAddressEdit, u"www.温度.cn"); },
+         "Web Address error: illegal character!", ids::WebAddressEdit},
+        {"a logger that refuses configuration",
+         [](CollectionWindow& w) {
+             w.info.firmwareVersion = 0x4061;
+             w.info.stateFlags = 0x04;
+         },
+         "Configuration refused", -1},
+    };
+    for (const RefusalCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        CollectionWindow window;
+        window.controls.select(ids::WindowLanguageCombo, English);
+        c.arrange(window);
+        EXPECT_FALSE(window.collect());
+        EXPECT_EQ(window.messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(window.controls.focused(), c.focus);
+    }
+}
+
 TEST(CollectConfigDraft, SplitsTheZoneIntoHoursAndMinutesOfTheSameSign) {
     struct ZoneCase {
         int index;

@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "app/demo/TemporaryFolder.h"
 #include "app/main/StartUp.h"
@@ -21,13 +22,16 @@ namespace {
 using namespace std::chrono_literals;
 
 // A copy of the tool, started in a session of its own (its own runtime folder and home, so its names
-// meet only the processes of the test), its messages on standard error.
+// meet only the processes of the test), its messages on standard error, on a desktop that speaks the
+// language given (Chinese unless told).
 class ToolCopy : public gui_test::ToolProcess {
   public:
-    ToolCopy(const std::filesystem::path& runtime, const std::filesystem::path& messages)
+    ToolCopy(const std::filesystem::path& runtime, const std::filesystem::path& messages,
+             const std::string& language = "zh_CN.UTF-8")
         : ToolProcess(STDERR_MESSAGES_EXECUTABLE,
                       {"QT_QPA_PLATFORM=offscreen", "XDG_RUNTIME_DIR=" + runtime.string(),
-                       "HOME=" + (runtime / "home").string(), "XDG_CACHE_HOME"},
+                       "HOME=" + (runtime / "home").string(), "XDG_CACHE_HOME", "LANG=" + language,
+                       "LANGUAGE", "LC_ALL", "LC_MESSAGES"},
                       messages) {}
 };
 
@@ -126,6 +130,19 @@ TEST_F(SingleInstance, ARunningCalibrationToolKeepsTheToolFromOpeningItsWindow) 
     EXPECT_NE(
         gui_test::ReadFile(messagesOf("tool")).find("校准工具已经运行!\n如果想运行配置工具,请关闭校准工具!"),
         std::string::npos);
+}
+
+// Before any window there is no language choice: the refusals speak the desktop's language.
+TEST_F(SingleInstance, RefusalsFollowTheSystemLanguage) {
+    NameHolder calibration(lockDirectory(), CalibrationToolName);
+    for (const auto& [language, refusal] :
+         {std::pair<std::string, std::string>{"en_GB.UTF-8", "The calibration tool is running!\n"},
+          {"de_DE.UTF-8", "The calibration tool is running!\n"},
+          {"zh_TW.UTF-8", "校准工具已经运行!\n"}}) {
+        ToolCopy tool(runtime_.path(), messagesOf("tool"), language);
+        EXPECT_EQ(tool.exitStatus(20s), EXIT_FAILURE);
+        EXPECT_NE(gui_test::ReadFile(messagesOf("tool")).find(refusal), std::string::npos) << language;
+    }
 }
 
 // Another local user made the session's lock folder first, open to all, and holds the tool's name in

@@ -19,13 +19,14 @@ extern char** environ;
 
 namespace lc::gui_test {
 
-// A copy of a tool program, started as a technician would, with its standard error in a file. The
-// environment is the test's own with the changes given: "NAME=value" sets a variable, "NAME" alone
-// takes it away.
+// A copy of a tool program, started as a technician would, with its standard error (and, when a
+// file is named for it, its standard output) in a file. The environment is the test's own with the
+// changes given: "NAME=value" sets a variable, "NAME" alone takes it away.
 class ToolProcess {
   public:
     ToolProcess(const std::string& program, const std::vector<std::string>& changes,
-                const std::filesystem::path& errors) {
+                const std::filesystem::path& errors, std::vector<std::string> arguments = {},
+                const std::filesystem::path& output = {}) {
         std::vector<std::string> environment;
         for (const std::string& change : changes) {
             if (change.find('=') != std::string::npos) {
@@ -47,14 +48,22 @@ class ToolProcess {
             envp.push_back(entry.data());
         }
         envp.push_back(nullptr);
-        std::string name = program;
-        char* argv[] = {name.data(), nullptr};
+        arguments.insert(arguments.begin(), program);
+        std::vector<char*> argv;
+        for (std::string& argument : arguments) {
+            argv.push_back(argument.data());
+        }
+        argv.push_back(nullptr);
 
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, errors.c_str(),
                                          O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, envp.data()), 0);
+        if (!output.empty()) {
+            posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output.c_str(),
+                                             O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        }
+        EXPECT_EQ(posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv.data(), envp.data()), 0);
         posix_spawn_file_actions_destroy(&actions);
     }
     ~ToolProcess() { kill(); }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "app/resources/WindowTexts.h"
+#include "platform/Text.h"
 #include "platform/hid/HidapiAccess.h"
 #include "sim/BlockFields.h"
 #include "sim/LoggerPresets.h"
@@ -245,6 +247,9 @@ TEST(PermissionsOnTheMachine, ALoggerTheUserMayNotOpenHangsNothing) {
 
         EXPECT_EQ(tool.text(ids::WriteButton), NoLogger);
         EXPECT_TRUE(gadget.logger().receivedReports().empty());
+        // Told once, with what to do, in the window's language.
+        const std::u16string told(resources::AccessDeniedMessage.in(CurrentLanguage(tool.controls)));
+        EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{platform::Utf16ToUtf8(told)});
         closing = Clock::now();
     }
     EXPECT_LT(Milliseconds(Clock::now() - closing), 3000);

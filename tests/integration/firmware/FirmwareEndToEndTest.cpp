@@ -36,18 +36,20 @@ class FirmwareEndToEnd : public ::testing::Test {
     UpdateState State() const { return tool.window.state().session.updateState.load(); }
 
     // A model-98 logger one version behind the image, shown and ready for the write.
-    sim::VirtualLogger& plugInOlderLogger(std::uint8_t hardwareCode = 0x00) {
+    sim::VirtualLogger& plugInOlderLogger(std::uint8_t hardwareCode = 0x00,
+                                          const std::string& ready = "写入配置(HID)") {
         sim::LoggerDescription description = sim::OlderFirmwareLogger();
         description.block[sim::field::HardwareCode] = hardwareCode;
-        return plugIn(description);
+        return plugIn(description, ready);
     }
 
-    sim::VirtualLogger& plugIn(sim::LoggerDescription description) {
+    sim::VirtualLogger& plugIn(sim::LoggerDescription description,
+                               const std::string& ready = "写入配置(HID)") {
         if (description.restartDelay != NeverBack) {
             description.restartDelay = 100ms;
         }
         sim::VirtualLogger& logger = tool.bus.plugIn(std::move(description));
-        EXPECT_TRUE(tool.runWindowUntil([&] { return Button() == "写入配置(HID)"; }));
+        EXPECT_TRUE(tool.runWindowUntil([&] { return Button() == ready; }));
         return logger;
     }
 
@@ -108,6 +110,36 @@ TEST_F(FirmwareEndToEnd, OnePressUpdatesTheFirmwareThenWritesTheSettingsOnceTheL
     // The restart caption stays on show while the logger is away, until the write takes the button.
     ASSERT_GE(captions.size(), 2u);
     EXPECT_EQ(captions[captions.size() - 2], "正在更新固件");
+}
+
+// The English window's update speaks English on the button (its progress is counted frame by frame in
+// the frames' own tests) and in its refusals.
+TEST_F(FirmwareEndToEnd, InTheEnglishWindowTheUpdateSpeaksEnglish) {
+    tool.controls.select(ids::WindowLanguageCombo, 1);
+    const sim::VirtualLogger& logger = plugInOlderLogger(0x00, "Write Configuring(HID)");
+
+    ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+    tool.timer.fire();
+    std::vector<std::string> captions;
+    ASSERT_TRUE(tool.runWindowUntil([&] {
+        if (captions.empty() || captions.back() != Button()) {
+            captions.push_back(Button());
+        }
+        return testing::CommandsReceived(logger, 0x94) == 1;
+    }));
+    ASSERT_GE(captions.size(), 2u);
+    EXPECT_EQ(captions[captions.size() - 2], "Updating firmware");
+    EXPECT_TRUE(std::ranges::none_of(captions, [](const std::string& c) { return c.starts_with("升级中"); }));
+}
+
+TEST_F(FirmwareEndToEnd, InTheEnglishWindowAnImageForOtherHardwareIsRefusedInEnglish) {
+    tool.controls.select(ids::WindowLanguageCombo, 1);
+    const sim::VirtualLogger& logger = plugInOlderLogger(0x01, "Write Configuring(HID)");
+
+    ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+    tool.timer.fire();
+    ASSERT_TRUE(tool.runWindowUntil([&] { return testing::CommandsReceived(logger, 0x94) == 1; }));
+    EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{"Firmware PID/VID mismatch!"});
 }
 
 TEST_F(FirmwareEndToEnd, ALoggerThatComesBackStillOlderIsUpdatedAgainBeforeTheWrite) {

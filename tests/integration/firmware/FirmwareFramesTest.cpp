@@ -26,7 +26,8 @@ class FirmwareFrames : public ::testing::Test {
     FirmwareFrames() {
         session.writeHandle.store(bus.openForWriting(bus.pathOf(logger)));
         session.loggerCount.store(1);
-        // The window's Ready state.
+        // The window's Ready state, in the Chinese window it opens as.
+        controls.select(ids::WindowLanguageCombo, 0);
         controls.setText(ids::WriteButton, u"写入配置(HID)");
         controls.enable(ids::WriteButton, true);
     }
@@ -146,6 +147,16 @@ TEST_F(FirmwareFrames, ProgressShowsFromTheTwelfthFrameOnAndEndsAt99) {
     }
     ASSERT_EQ(shown.size(), 1 + 99 + 1);
     EXPECT_EQ(shown[50], "升级中(50%)");
+}
+
+TEST_F(FirmwareFrames, TheEnglishWindowShowsTheProgressInEnglish) {
+    controls.select(ids::WindowLanguageCombo, 1);
+    ASSERT_TRUE(update.StartFirmwareUpdate(Logger(0x4001, 7, 160)));
+    AcknowledgeUntilRestart();
+
+    EXPECT_EQ(buttonAfterFrame[11], "Updating(01%)");
+    EXPECT_EQ(buttonAfterFrame[1115], "Updating(99%)");
+    EXPECT_EQ(buttonAfterFrame.back(), "Updating firmware");
 }
 
 TEST_F(FirmwareFrames, AFrameWrittenAgainIsTheSameFrame) {

@@ -8,6 +8,7 @@
 #include "app/batch/HeadlessWindow.h"
 #include "app/cli/Commands.h"
 #include "app/demo/MadeUpFirmware.h"
+#include "app/main/FirmwareFolders.h"
 #include "app/main/StartUp.h"
 #include "platform/hid/HidapiAccess.h"
 #include "platform/posix/LockFileNames.h"
@@ -114,12 +115,13 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, AskToStop);
 
     const bool english = language == "en";
+    const UiLanguage uiLanguage = english ? UiLanguage::English : UiLanguage::Chinese;
     platform::StderrMessageBox stderrMessages;
     // On the USB bus, as the window: never beside another copy of the tool or a calibration tool.
     platform::LockFileNames names(platform::DefaultLockDirectory());
     std::unique_ptr<platform::HeldName> instance;
     if (!demo) {
-        instance = ClaimToolInstance(names, stderrMessages);
+        instance = ClaimToolInstance(names, stderrMessages, uiLanguage);
         if (!instance) {
             return cli::UsageOrFile;
         }
@@ -127,7 +129,7 @@ int main(int argc, char** argv) {
     LoggerAccess loggers(demo);
     platform::SystemLocalClock clock;
     HeadlessWindow tool(loggers.hid(), stderrMessages, clock, loggers.images(),
-                        english ? UiLanguage::English : UiLanguage::Chinese);
+                        uiLanguage);
     const cli::CommandContext context{
         tool, std::cout, std::cerr, std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
         english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese};

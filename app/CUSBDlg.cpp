@@ -72,12 +72,13 @@ void Show(WindowServices& services, const resources::Bilingual& message) {
 
 }  // namespace
 
-CUSBDlg::CUSBDlg(const WindowServices& services, FirmwareImages images)
+CUSBDlg::CUSBDlg(const WindowServices& services, FirmwareImages images, LinkTiming timing)
     : services_(services),
+      timing_(timing),
       ui_{services.controls, services.messages},
       state_(std::make_unique<WindowState>()),
       images_(std::move(images)),
-      firmwareUpdate_(state_->session, images_, services.hid, ui_, services.uiDispatch) {
+      firmwareUpdate_(state_->session, images_, services.hid, ui_, services.uiDispatch, timing) {
     services_.timer.setHandler([this] { OnTimer(); });
 }
 
@@ -87,7 +88,7 @@ CUSBDlg::~CUSBDlg() {
 }
 
 Link CUSBDlg::loggerLink() {
-    return {state_->session, services_.hid, services_.messages};
+    return {state_->session, services_.hid, services_.messages, timing_};
 }
 
 void CUSBDlg::OnInitDialog() {
@@ -96,7 +97,7 @@ void CUSBDlg::OnInitDialog() {
 
     // The session is fresh: no paths, no logger, no notice, both handles invalid, nothing outstanding.
     linkWorker_ = std::make_unique<LinkWorker>(s.session, services_.hid, services_.uiDispatch,
-                                               services_.messages, &firmwareUpdate_);
+                                               services_.messages, &firmwareUpdate_, timing_);
     try {
         linkWorker_->start();
     } catch (const std::system_error&) {

@@ -5,6 +5,7 @@
 #include "app/WindowServices.h"
 #include "app/WindowState.h"
 #include "link/Link.h"
+#include "link/LinkTiming.h"
 #include "link/LinkWorker.h"
 #include "platform/Controls.h"
 #include "platform/Ui.h"
@@ -19,7 +20,8 @@ namespace lc {
 class CUSBDlg : public platform::ControlEvents {
   public:
     // With the firmware images the tool may send; without one for a model, its loggers are not updated.
-    CUSBDlg(const WindowServices& services, FirmwareImages images);
+    // The link's time bounds are the tool's own unless a test scales them down.
+    CUSBDlg(const WindowServices& services, FirmwareImages images, LinkTiming timing = {});
     // Stops the tick and the link worker, and waits for the worker to end.
     ~CUSBDlg() override;
     CUSBDlg(const CUSBDlg&) = delete;
@@ -50,6 +52,7 @@ class CUSBDlg : public platform::ControlEvents {
     Link loggerLink();
 
     WindowServices services_;
+    LinkTiming timing_;
     platform::Ui ui_;
     // On the heap: the information block alone is a quarter of a megabyte.
     std::unique_ptr<WindowState> state_;

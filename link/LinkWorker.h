@@ -36,6 +36,7 @@ class LinkWorker {
 
     void run();
     void pass();
+    bool awaitReasonToSearch();
     void searchAndOpen();
     void listen();
     void awaitHandBack();
@@ -56,6 +57,8 @@ class LinkWorker {
     LinkTiming timing_;
     MessageRelay relay_;
     StopSignal stop_;
+    // The first search, and one after a removal or a refused open, is made without a notice.
+    bool searchDue_ = true;
     bool sendNext_ = false;
     int unacknowledgedRepeats_ = 0;
     std::thread thread_;

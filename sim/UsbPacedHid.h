@@ -26,6 +26,10 @@ class UsbPacedHid final : public platform::HidAccess {
     platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
                                 int timeoutMs) override;
     bool exists(const std::string& path) override { return bus_.exists(path); }
+    platform::DeviceChange awaitDeviceChange(int timeoutMs) override {
+        return bus_.awaitDeviceChange(timeoutMs);
+    }
+    void interruptDeviceChangeWait() override { bus_.interruptDeviceChangeWait(); }
 
   private:
     // The frames of one direction: each report takes the first frame start not before now and after

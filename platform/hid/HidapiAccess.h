@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HidAccess.h"
+#include "platform/hid/HidrawChanges.h"
 
 namespace lc::platform {
 
@@ -29,6 +30,8 @@ class HidapiAccess final : public HidAccess {
     HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) override;
     HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) override;
     bool exists(const std::string& path) override;
+    DeviceChange awaitDeviceChange(int timeoutMs) override { return changes_.await(timeoutMs); }
+    void interruptDeviceChangeWait() override { changes_.interrupt(); }
 
   private:
     class Device;
@@ -40,6 +43,7 @@ class HidapiAccess final : public HidAccess {
     std::mutex handlesMutex_;
     std::map<HidHandle, std::shared_ptr<Device>> handles_;
     HidHandle nextHandle_ = 1;
+    HidrawChanges changes_;
 };
 
 }  // namespace lc::platform

@@ -28,8 +28,9 @@ namespace lc::testing {
 template <class Hid>
 struct WindowOn {
     // Without images the tool has no firmware to offer and every write is a configuration write.
-    explicit WindowOn(FirmwareImages images = FirmwareImages::Load({}))
-        : window{WindowServices{controls, messages, timer, uiDispatch, clock, bus}, std::move(images)} {
+    explicit WindowOn(FirmwareImages images = FirmwareImages::Load({}), LinkTiming timing = {})
+        : window{WindowServices{controls, messages, timer, uiDispatch, clock, bus}, std::move(images),
+                 timing} {
         controls.setEvents(&window);
         window.OnInitDialog();
     }

@@ -106,6 +106,9 @@ void LinkWorker::searchAndOpen() {
         ReleaseReport(session_);
         unacknowledgedRepeats_ = 0;
         session_.linkEvent.store(LinkEvent::Opened);
+        if (openedHook_) {
+            openedHook_();
+        }
         return;
     }
     // Half open is not open: close the half that opened and search again after a pause, notice or

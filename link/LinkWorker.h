@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -30,6 +31,9 @@ class LinkWorker {
     LinkWorker& operator=(const LinkWorker&) = delete;
 
     void start();
+    // Called on the worker's thread each time it has posted Opened, so that the window can take the
+    // logger at once instead of at its next tick. Set before start().
+    void setOpenedHook(std::function<void()> hook) { openedHook_ = std::move(hook); }
 
   private:
     enum class ReadOutcome { Report, Silence, WaitFailed, Stopped };
@@ -61,6 +65,7 @@ class LinkWorker {
     bool searchDue_ = true;
     bool sendNext_ = false;
     int unacknowledgedRepeats_ = 0;
+    std::function<void()> openedHook_;
     std::thread thread_;
 };
 

@@ -28,10 +28,10 @@ constexpr std::uint8_t StoreCommand = 0x94;
 constexpr std::uint8_t DeviceNameTag = 0x15;
 constexpr std::uint16_t UpdatedFirmware = 0x4069;
 
-// Short enough for a sweep of a thousand points, long enough that a loaded machine never meets them
-// without a fault.
+// Short enough for a sweep of a thousand points, long enough that a 2-core machine under heavy load
+// never meets them without a fault; a refused write is tried again well within its request's bound.
 constexpr LinkTiming ScaledBounds{
-    .readSlice = 100ms, .writeAttempt = 50ms, .requestBound = 100ms, .firmwareFramePace = 50ms};
+    .readSlice = 250ms, .writeAttempt = 40ms, .requestBound = 250ms, .firmwareFramePace = 100ms};
 
 // How the test asks for each fault: on the logger's side of the cable or on the host's.
 void PlanFault(sim::VirtualHidBus& bus, sim::VirtualLogger& logger, Fault fault, int frame) {

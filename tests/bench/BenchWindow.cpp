@@ -1,7 +1,6 @@
 #include "tests/bench/BenchWindow.h"
 
 #include <algorithm>
-#include <thread>
 #include <utility>
 
 #include "platform/Text.h"
@@ -39,14 +38,15 @@ bool BenchWindow::runUntil(const std::function<bool()>& done, Clock::duration li
             timer.fire();
             lastTickEnd_ = Clock::now();
             nextTick_ = lastTickEnd_ + std::chrono::milliseconds(timer.periodMs());
-            if (done()) {
-                return true;
-            }
+        }
+        if (done()) {
+            doneAt_ = Clock::now();
+            return true;
         }
         if (Clock::now() >= deadline) {
             return false;
         }
-        std::this_thread::sleep_until(std::min({nextTick_, deadline, actionDue ? actionAt : deadline}));
+        uiDispatch.waitUntil(std::min({nextTick_, deadline, actionDue ? actionAt : deadline}));
     }
 }
 

@@ -75,13 +75,13 @@ void Print(const std::vector<Row>& rows) {
         std::string ratio = "-";
         if (row.floor && *row.floor > 0) {
             char text[64];
-            std::snprintf(text, sizeof text, "%.3g %s", *row.floor, row.unit.c_str());
+            std::snprintf(text, sizeof text, "%.4g %s", *row.floor, row.unit.c_str());
             floor = text;
             std::snprintf(text, sizeof text, "%.2f", row.value.median / *row.floor);
             ratio = text;
         }
         const std::string target = row.target ? row.targetText + (Met(row) ? " met" : " MISSED") : "-";
-        std::printf("| %s | %s | %.3g %s | %.3g–%.3g | %s | %s | %s |\n", row.measure.c_str(),
+        std::printf("| %s | %s | %.4g %s | %.4g–%.4g | %s | %s | %s |\n", row.measure.c_str(),
                     row.logger.c_str(), row.value.median, row.unit.c_str(), row.value.low, row.value.high,
                     floor.c_str(), ratio.c_str(), target.c_str());
     }
@@ -148,7 +148,7 @@ class Bench {
                                   })) {
                 fail("the logger was not read");
             }
-            plugIn.push_back(Ms(window_.lastTickEnd() - plugged));
+            plugIn.push_back(Ms(window_.doneAt() - plugged));
 
             timed_.takeGaps();
             const auto clickAt = window_.lastTickEnd() + std::chrono::microseconds(phaseUs(random) / 2);
@@ -160,8 +160,8 @@ class Bench {
                                   })) {
                 fail("the write did not start");
             }
-            write.push_back(Ms(window_.lastTickEnd() - clicked));
-            writeFromTick.push_back(Ms(window_.lastTickEnd() - window_.lastTickStart()));
+            write.push_back(Ms(window_.doneAt() - clicked));
+            writeFromTick.push_back(Ms(window_.doneAt() - window_.lastTickStart()));
             for (const Clock::duration gap : timed_.takeGaps()) {
                 toolTime.push_back(std::chrono::duration<double, std::micro>(gap).count());
             }
@@ -197,12 +197,16 @@ class Bench {
             timed_.forgetWrites();
             window.controls.userClick(ids::WriteButton);
             const DeviceSession& session = window.window.state().session;
-            if (!window.runUntil([&] { return session.updateState.load() != UpdateState::Transferring; },
-                                 60s)) {
+            const auto transferring = [&] { return session.updateState.load() == UpdateState::Transferring; };
+            if (!window.runUntil(transferring, 5s) ||
+                !window.runUntil([&] { return !transferring(); }, 60s)) {
                 fail("the firmware transfer did not end");
             }
             cpu.push_back(ProcessCpuMs() - cpuBefore);
             const double count = static_cast<double>(logger.receivedCount() - before);
+            if (count == 0) {
+                fail("the logger received no firmware frame");
+            }
             total.push_back(Ms(timed_.lastWriteOf(0x7F) - timed_.firstWriteOf(0x93)));
             frames.push_back(count);
             perFrame.push_back(total.back() / count);

@@ -14,13 +14,13 @@
 #include "app/resources/WindowTexts.h"
 #include "form/DateDisplay.h"
 #include "form/FormCollection.h"
+#include "form/FormDefaults.h"
 #include "form/LoggerClockStep.h"
 #include "form/ReportLanguageDateFormat.h"
 #include "form/TemperatureThresholds.h"
 #include "form/ThresholdEdits.h"
 #include "form/ZoneSync.h"
 #include "link/ReadInfoBlock.h"
-#include "protocol/ApplyInfoBlock.h"
 #include "protocol/BuildConfigPacket.h"
 #include "protocol/DecodeDeviceInfo.h"
 #include "protocol/TransferConfigPacket.h"
@@ -74,11 +74,12 @@ void Show(WindowServices& services, const resources::Bilingual& message) {
 
 CUSBDlg::CUSBDlg(const WindowServices& services, FirmwareImages images, LinkTiming timing)
     : services_(services),
-      timing_(timing),
       ui_{services.controls, services.messages},
       state_(std::make_unique<WindowState>()),
       images_(std::move(images)),
-      firmwareUpdate_(state_->session, images_, services.hid, ui_, services.uiDispatch, timing) {
+      timing_(timing),
+      firmwareUpdate_(state_->session, images_, services.hid, ui_, services.uiDispatch, timing),
+      restartWait_(timing.restartBound) {
     services_.timer.setHandler([this] { OnTimer(); });
 }
 
@@ -113,31 +114,11 @@ void CUSBDlg::OnInitDialog() {
         linkWorker_.reset();
     }
 
-    controls.select(ids::ZoneCombo, 8);
-    controls.select(ids::DateFormatCombo, 2);
-    controls.select(ids::ChannelCombo, 0);
-    controls.select(ids::UnitCombo, 0);
-    controls.select(ids::ReportLanguageCombo, 1);
-    controls.select(ids::BatteryCombo, 2);
     controls.select(ids::WindowLanguageCombo, static_cast<int>(s.uiLanguage));
-
-    controls.setText(ids::StartDelayEdit, u"60");
-    controls.setText(ids::IntervalEdit, u"5");
-    controls.setText(ids::LowTempEdit, u"2.0");
-    s.thresholds.lowC = 2.0;
-    s.thresholds.lowF = 35.6;
+    // The limits the default thresholds are read against until a logger tells its own.
     s.deviceInfo.tempLimitLow = -2000;
-    controls.setText(ids::HighTempEdit, u"8.0");
-    s.thresholds.highC = 8.0;
-    s.thresholds.highF = 46.4;
     s.deviceInfo.tempLimitHigh = 2000;
-    controls.setText(ids::LowHumidityEdit, u"20.0");
-    controls.setText(ids::HighHumidityEdit, u"80.0");
-    for (platform::ControlId text :
-         {ids::BrandEdit, ids::DeviceNameEdit, ids::CustomTextEdit, ids::WebAddressEdit, ids::DeviceIdEdit}) {
-        controls.setText(text, u"");
-    }
-    controls.setText(ids::IgnoreLastEdit, u"0");
+    ShowFormDefaults(controls, s.thresholds);
 
     controls.setChecked(ids::AutoStartBox, true);
 
@@ -179,6 +160,9 @@ int CUSBDlg::runTick() {
     if (WatchFirmwareTransfer(s.session, ui_)) {
         return TransferTickPeriodMs;
     }
+    if (WatchFirmwareRestart(s.session, restartWait_, ui_)) {
+        ResetToNoLogger();
+    }
     takeLinkNotice();
     ProcessChangeFlags();
     TransferConfigPacket({loggerLink(), services_.controls, s.configPacket, s.deviceInfo});
@@ -207,22 +191,53 @@ void CUSBDlg::takeLinkNotice() {
 void CUSBDlg::takeOpenedLogger() {
     WindowState& s = *state_;
     const bool settingsLocked = services_.controls.isChecked(ids::LockBox);
-    if (!ReadInfoBlock(loggerLink(), s.infoBlock.bytes)) {
+    const bool read = ReadInfoBlock(loggerLink(), s.infoBlock.bytes);
+    if (read) {
+        ReadLoggerIdentity(s.infoBlock, s.deviceInfo);
+    }
+    if (s.session.updateState.load() == UpdateState::AwaitingRestart) {
+        if (read && restartWait_.isUpdatedLogger(s.infoBlock)) {
+            takeRestartedLogger();
+            return;
+        }
+        // Only the updated logger gets the write held for it. One that cannot be read may be it, and
+        // the technician is told; any other logger is taken as any arrival.
+        if (!read) {
+            ShowUpdateInterrupted(ui_);
+        }
+        endRestartWait();
+    }
+    if (!read || !IsConfigurableDeviceType(s.deviceInfo.deviceType)) {
         return;
     }
-    ReadLoggerIdentity(s.infoBlock, s.deviceInfo);
-    if (!IsConfigurableDeviceType(s.deviceInfo.deviceType)) {
-        return;
-    }
-    const InfoBlockTargets targets{ui_,          s.infoBlock,   s.deviceInfo,
-                                   s.thresholds, s.changeFlags, s.loggerClock};
-    if (!ApplyInfoBlock(targets, !settingsLocked)) {
-        return;
-    }
-    // A logger back from its firmware update gets the write it was updated for, in this very tick.
-    if (!TakeFirmwareRestart(s.session, s.changeFlags)) {
+    if (ApplyInfoBlock(infoBlockTargets(), !settingsLocked)) {
         ShowWriteReady(services_.controls, s.writeReady);
     }
+}
+
+// The updated logger, back with its new firmware, gets the write it was updated for in this very
+// tick. Only what it reports of itself is taken afresh: the settings to write are those held since
+// the button was pressed, whatever the form shows now.
+void CUSBDlg::takeRestartedLogger() {
+    WindowState& s = *state_;
+    if (IsConfigurableDeviceType(s.deviceInfo.deviceType) && AcceptInfoBlock(infoBlockTargets())) {
+        TakeFirmwareRestart(s.session, restartWait_, s.changeFlags);
+        return;
+    }
+    // Refused by a gate, which has said why: no write, and the window as for any refused logger.
+    endRestartWait();
+}
+
+void CUSBDlg::endRestartWait() {
+    state_->session.updateState.store(UpdateState::Idle);
+    restartWait_.drop();
+    // The button leaves the update's caption for the no-logger state.
+    ResetToNoLogger();
+}
+
+InfoBlockTargets CUSBDlg::infoBlockTargets() {
+    WindowState& s = *state_;
+    return {ui_, s.infoBlock, s.deviceInfo, s.thresholds, s.changeFlags, s.loggerClock};
 }
 
 void CUSBDlg::onClicked(platform::ControlId id) {
@@ -292,17 +307,43 @@ void CUSBDlg::ProcessChangeFlags() {
 
 void CUSBDlg::handleWriteRequest() {
     WindowState& s = *state_;
-    // A transfer started, one under way, or a refusal the update has told: the write waits for it.
-    if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+    // An update under way has the button; the write follows the logger's restart.
+    if (s.session.updateState.load() != UpdateState::Idle) {
         return;
     }
-    if (!CollectConfigDraft(ui_, s.deviceInfo, s.thresholds, s.configDraft)) {
+    // After a restart, the settings held since the press; for a press, the form as it is now,
+    // checked before anything is sent to the logger, its firmware included.
+    std::optional<HeldWrite> write = restartWait_.takeDue();
+    const bool afterRestart = write.has_value();
+    if (!afterRestart) {
+        write = collectWrite();
+    }
+    if (!write) {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
-    BuildConfigPacket({s.configDraft, s.thresholds, s.loggerClock, s.deviceInfo, services_.controls},
+    // A transfer started: the write waits for the restart. Or a refusal the update has told: a
+    // logger back from an update is offered the write again, in place of the update's caption.
+    if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+        if (s.session.updateState.load() != UpdateState::Idle) {
+            restartWait_.hold(std::move(*write), s.infoBlock);
+        } else if (afterRestart) {
+            ShowWriteReady(services_.controls, s.writeReady);
+        }
+        return;
+    }
+    // The clock item is taken now, at the write itself.
+    BuildConfigPacket({write->draft, write->thresholds, s.loggerClock, s.deviceInfo, write->autoStart},
                       s.configPacket);
     ShowConfiguring(services_.controls);
+}
+
+std::optional<HeldWrite> CUSBDlg::collectWrite() {
+    WindowState& s = *state_;
+    if (!CollectConfigDraft(ui_, s.deviceInfo, s.thresholds, s.configDraft)) {
+        return std::nullopt;
+    }
+    return HeldWrite{s.configDraft, s.thresholds, services_.controls.isChecked(ids::AutoStartBox)};
 }
 
 void CUSBDlg::ResetToNoLogger() {

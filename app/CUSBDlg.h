@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/WindowServices.h"
 #include "app/WindowState.h"
@@ -9,8 +10,10 @@
 #include "link/LinkWorker.h"
 #include "platform/Controls.h"
 #include "platform/Ui.h"
+#include "protocol/ApplyInfoBlock.h"
 #include "protocol/firmware/FirmwareImages.h"
 #include "protocol/firmware/FirmwareUpdate.h"
+#include "protocol/firmware/RestartWait.h"
 
 namespace lc {
 
@@ -47,18 +50,23 @@ class CUSBDlg : public platform::ControlEvents {
     void takeLinkNotice();
     void tickForArrival();
     void takeOpenedLogger();
+    void takeRestartedLogger();
+    void endRestartWait();
+    InfoBlockTargets infoBlockTargets();
     void ProcessChangeFlags();
     void handleWriteRequest();
+    std::optional<HeldWrite> collectWrite();
     void ResetToNoLogger();
     Link loggerLink();
 
     WindowServices services_;
-    LinkTiming timing_;
     platform::Ui ui_;
     // On the heap: the information block alone is a quarter of a megabyte.
     std::unique_ptr<WindowState> state_;
     FirmwareImages images_;
+    LinkTiming timing_;
     FirmwareUpdate firmwareUpdate_;
+    RestartWait restartWait_;
     // Set while a tick runs: a message box's own event loop may run posted work, but never a tick.
     bool inTick_ = false;
     // Work posted to the UI thread may run after the window has gone; it looks here first.

@@ -63,10 +63,7 @@ Listening AwaitListeningRead(DeviceSession& session, Clock::time_point deadline)
 }
 
 // Bounded; ends early when writeHandle turns invalid.
-Exchange AwaitReply(const DeviceSession& session, bool awaitsReply, milliseconds bound) {
-    if (!awaitsReply) {
-        return LoggerOpen(session) ? Exchange::Sent : Exchange::NoLogger;
-    }
+Exchange AwaitReply(const DeviceSession& session, milliseconds bound) {
     const auto deadline = Clock::now() + bound;
     do {
         if (!LoggerOpen(session)) {
@@ -130,10 +127,11 @@ Exchange WriteRequest(const Link& link) {
 
 Exchange WriteAndAwaitReply(const Link& link, bool awaitsReply) {
     const Exchange written = WriteRequest(link);
-    if (written != Exchange::Sent) {
+    // A request without a reply is done once written, whether or not the logger stays.
+    if (written != Exchange::Sent || !awaitsReply) {
         return written;
     }
-    return AwaitReply(link.session, awaitsReply, link.timing.requestBound);
+    return AwaitReply(link.session, link.timing.requestBound);
 }
 
 }  // namespace

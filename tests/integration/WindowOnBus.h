@@ -27,7 +27,8 @@ namespace lc::testing {
 // it pumps.
 template <class Hid>
 struct WindowOn {
-    // Without images the tool has no firmware to offer and every write is a configuration write.
+    // Without images the tool has no firmware to offer and every write is a configuration write. The
+    // link's time bounds may be scaled down, so that a test sees a bound reached in good time.
     explicit WindowOn(FirmwareImages images = FirmwareImages::Load({}), LinkTiming timing = {})
         : window{WindowServices{controls, messages, timer, uiDispatch, clock, bus}, std::move(images),
                  timing} {

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,11 @@ constexpr std::uint16_t UpdatedFirmware = 0x4069;
 
 // Short enough for a sweep of a thousand points, long enough that a 2-core machine under heavy load
 // never meets them without a fault; a refused write is tried again well within its request's bound.
-constexpr LinkTiming ScaledBounds{
-    .readSlice = 250ms, .writeAttempt = 40ms, .requestBound = 250ms, .firmwareFramePace = 100ms};
+constexpr LinkTiming ScaledBounds{.readSlice = 250ms,
+                                  .writeAttempt = 40ms,
+                                  .requestBound = 250ms,
+                                  .firmwareFramePace = 100ms,
+                                  .restartBound = 500ms};
 
 // How the test asks for each fault: on the logger's side of the cable or on the host's.
 void PlanFault(sim::VirtualHidBus& bus, sim::VirtualLogger& logger, Fault fault, int frame) {
@@ -133,6 +137,17 @@ class FaultSweep : public ::testing::TestWithParam<SweepPoint> {
         return faulty;
     }
 
+    // A point at the real bounds may wait out the whole restart bound (30 s), longer than one
+    // runWindowUntil allows.
+    bool runWindowUntilSettled(const std::function<bool()>& done) {
+        for (int round = 0; round < 3; ++round) {
+            if (tool.runWindowUntil(done)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
     bool faultCame(const sim::VirtualLogger& logger) const {
         return logger.faultsCome() + tool.bus.faultsCome(logger) > 0;
     }
@@ -188,7 +203,7 @@ TEST_P(FaultSweep, TheFaultComesIsToldAndAFreshLoggerIsReadAndWritten) {
             << "the conversation goes on to its end; the button shows " << button()
             << ", messages: " << ::testing::PrintToString(tool.messages.texts());
     }
-    ASSERT_TRUE(tool.runWindowUntil([&] {
+    ASSERT_TRUE(runWindowUntilSettled([&] {
         return tool.messages.shown.size() >= point.expected.messages.size();
     })) << "messages: "
         << ::testing::PrintToString(tool.messages.texts());

@@ -132,11 +132,15 @@ void AddFrame(std::vector<SweepPoint>& points, const Phase& phase, int frame, bo
     }
 }
 
+int FirmwareDataFrames() {
+    const auto length = KindOf(FirmwareModel::Model98).length;
+    return static_cast<int>((length + FirmwareFramePayload - 1) / FirmwareFramePayload);
+}
+
 // A model-98 image in 56-byte frames: the first and last ten, one in a hundred between, then the
 // empty data frame.
 std::vector<int> SweptFirmwareFrames() {
-    const auto length = KindOf(FirmwareModel::Model98).length;
-    const int dataFrames = static_cast<int>((length + FirmwareFramePayload - 1) / FirmwareFramePayload);
+    const int dataFrames = FirmwareDataFrames();
     std::vector<int> frames;
     for (int frame = 1; frame <= dataFrames + 1; ++frame) {
         if (frame <= 10 || frame > dataFrames - 10 || frame % 100 == 0) {
@@ -165,16 +169,22 @@ std::vector<SweepPoint> EverySweepPoint() {
     for (const int frame : SweptFirmwareFrames()) {
         AddFrame(points, Firmware, frame, true, false);
     }
+    // The closing frame, after the empty data frame, is not answered: the logger restarts.
+    const int closingFrame = FirmwareDataFrames() + 2;
+    AddFrame(points, Firmware, closingFrame, false, false);
     // The logger back from its restart is opened again; the first attempt fails.
     points.push_back({&Restart, 0, Fault::OpenFails, false, FirmwareOutcome(Fault::OpenFails),
                       PointName(Restart, 0, "OpenFails", false)});
     // The bounds at their real values, once each: the reply wait of a request and the firmware
-    // frame's silence.
+    // frame's silence...
     points.push_back({&NewGenerationWrite, 16, Fault::SwallowsReply, true,
                       ConfigWriteOutcome(Fault::SwallowsReply, false),
                       PointName(NewGenerationWrite, 16, "ReplySwallowed", true)});
     points.push_back({&Firmware, 500, Fault::SwallowsReply, true, FirmwareOutcome(Fault::SwallowsReply),
                       PointName(Firmware, 500, "ReplySwallowed", true)});
+    // ...and the wait for the restart of a logger that left with its closing frame.
+    points.push_back({&Firmware, closingFrame, Fault::Leaves, true, FirmwareOutcome(Fault::Leaves),
+                      PointName(Firmware, closingFrame, "LoggerLeaves", true)});
     return points;
 }
 

@@ -99,6 +99,14 @@ void CUSBDlg::OnInitDialog() {
     // The session is fresh: no paths, no logger, no notice, both handles invalid, nothing outstanding.
     linkWorker_ = std::make_unique<LinkWorker>(s.session, services_.hid, services_.uiDispatch,
                                                services_.messages, &firmwareUpdate_, timing_);
+    // A logger plugged in is taken as soon as it is open, not up to a whole tick later.
+    linkWorker_->setOpenedHook([this, alive = std::weak_ptr<bool>(alive_)] {
+        services_.uiDispatch.post([this, alive] {
+            if (alive.lock()) {
+                tickForArrival();
+            }
+        });
+    });
     try {
         linkWorker_->start();
     } catch (const std::system_error&) {
@@ -127,9 +135,18 @@ void CUSBDlg::OnInitDialog() {
 void CUSBDlg::OnTimer() {
     // Message boxes shown during the tick run their own event loop; no tick may start inside this one.
     services_.timer.stop();
+    inTick_ = true;
     services_.timer.start(runTick());
     WindowState& s = *state_;
     UpdateLoggerClock(ui_, services_.clock, s.clockDisplay, s.loggerClock, s.changeFlags);
+    inTick_ = false;
+}
+
+void CUSBDlg::tickForArrival() {
+    // The tick comes early, as if its timer had run out: it does nothing a timed one would not.
+    if (!inTick_ && state_->firstTickDone) {
+        OnTimer();
+    }
 }
 
 int CUSBDlg::runTick() {

@@ -48,6 +48,7 @@ class CUSBDlg : public platform::ControlEvents {
     // The tick's work between stopping and re-arming the timer; returns the next period.
     int runTick();
     void takeLinkNotice();
+    void tickForArrival();
     void takeOpenedLogger();
     void takeRestartedLogger();
     void endRestartWait();
@@ -66,6 +67,10 @@ class CUSBDlg : public platform::ControlEvents {
     LinkTiming timing_;
     FirmwareUpdate firmwareUpdate_;
     RestartWait restartWait_;
+    // Set while a tick runs: a message box's own event loop may run posted work, but never a tick.
+    bool inTick_ = false;
+    // Work posted to the UI thread may run after the window has gone; it looks here first.
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
     // Last, so that it is stopped before anything it uses goes away.
     std::unique_ptr<LinkWorker> linkWorker_;
 };

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/HidAccess.h"
+#include "platform/WordWait.h"
 
 namespace lc {
 
@@ -51,6 +52,22 @@ struct DeviceSession {
     std::atomic<std::uint32_t> imageOffset{0};
 };
 
+// Every change of rxMarker wakes the other thread if it waits for one, so that a hand-over costs a
+// wake-up rather than a polling pause.
+inline void StoreMarker(DeviceSession& session, std::int32_t value) {
+    session.rxMarker.store(value, std::memory_order_release);
+    platform::WakeWordWaiters(session.rxMarker);
+}
+
+// Writes value only while the marker still holds expected; true when it did.
+inline bool ReplaceMarker(DeviceSession& session, std::int32_t expected, std::int32_t value) {
+    if (!session.rxMarker.compare_exchange_strong(expected, value)) {
+        return false;
+    }
+    platform::WakeWordWaiters(session.rxMarker);
+    return true;
+}
+
 // The UI-thread transaction is done with the published report, or with its wait for one: the worker
 // reads again, and throws away whatever comes until the next request.
 inline void HandBackReport(DeviceSession& session) {
@@ -58,6 +75,7 @@ inline void HandBackReport(DeviceSession& session) {
     // again, and the -1 written after that would hide the read now outstanding.
     session.rxMarker.store(NothingOutstanding, std::memory_order_release);
     session.replyAwaited.store(false);
+    platform::WakeWordWaiters(session.rxMarker);
 }
 
 }  // namespace lc

@@ -5,6 +5,7 @@
 
 #include "link/CommandFrame.h"
 #include "link/EnumerateLoggers.h"
+#include "platform/WordWait.h"
 
 namespace lc {
 
@@ -13,14 +14,20 @@ namespace {
 using std::chrono::milliseconds;
 
 constexpr milliseconds NoticePoll{1};
-constexpr milliseconds HandBackPoll{1};
+// A held report is looked at again at least this often; its hand-back ends each wait at once.
+constexpr milliseconds HandBackPiece{1};
+// Between searches where the system gives no device-change notices, and before an open that failed
+// is tried again.
 constexpr milliseconds SearchPause{50};
+// A wait for a device-change notice; it only bounds how long a wait may run unobserved, as a stop
+// interrupts it.
+constexpr milliseconds NoticeWait{1000};
 // A read slice is waited for in short pieces, so that a stop is never kept waiting long.
 constexpr milliseconds ReadPiece{20};
 
 // The worker's own hand-back: leaves a transaction's replyAwaited alone.
 void ReleaseReport(DeviceSession& session) {
-    session.rxMarker.store(NothingOutstanding, std::memory_order_release);
+    StoreMarker(session, NothingOutstanding);
 }
 
 }  // namespace
@@ -31,6 +38,7 @@ LinkWorker::LinkWorker(DeviceSession& session, platform::HidAccess& hid, platfor
 
 LinkWorker::~LinkWorker() {
     stop_.request();
+    hid_.interruptDeviceChangeWait();
     relay_.stop();
     if (thread_.joinable()) {
         thread_.join();
@@ -62,8 +70,25 @@ void LinkWorker::pass() {
     listen();
 }
 
+bool LinkWorker::awaitReasonToSearch() {
+    if (std::exchange(searchDue_, false)) {
+        return true;
+    }
+    switch (hid_.awaitDeviceChange(static_cast<int>(NoticeWait.count()))) {
+        case platform::DeviceChange::Changed:
+            return true;
+        case platform::DeviceChange::Quiet:
+            return false;
+        case platform::DeviceChange::Unavailable:
+            break;
+    }
+    return stop_.pauseFor(SearchPause);
+}
+
 void LinkWorker::searchAndOpen() {
-    if (!stop_.pauseFor(SearchPause)) {
+    // Where the system tells of every interface that comes or goes, a search follows each notice (a
+    // logger plugged in is taken at once, and an idle tool lists nothing); elsewhere every 50 ms.
+    if (!awaitReasonToSearch()) {
         return;
     }
     // Saturated rather than cut to its low 8 bits, so that 256 loggers never read as none.
@@ -87,9 +112,13 @@ void LinkWorker::searchAndOpen() {
         ReleaseReport(session_);
         unacknowledgedRepeats_ = 0;
         session_.linkEvent.store(LinkEvent::Opened);
+        if (openedHook_) {
+            openedHook_();
+        }
         return;
     }
-    // Half open is not open: close the half that opened and search again on the next pass.
+    // Half open is not open: close the half that opened and search again after a pause, notice or
+    // not, since a refusal brings none.
     for (const platform::HidHandle opened : {reading, writing}) {
         if (opened != platform::InvalidHidHandle) {
             hid_.close(opened);
@@ -99,6 +128,7 @@ void LinkWorker::searchAndOpen() {
         deniedPath_ = session_.devicePath;
         session_.linkEvent.store(LinkEvent::AccessDenied);
     }
+    searchDue_ = stop_.pauseFor(SearchPause);
 }
 
 void LinkWorker::listen() {
@@ -106,7 +136,7 @@ void LinkWorker::listen() {
         awaitHandBack();
         return;
     }
-    session_.rxMarker.store(ReadOutstanding, std::memory_order_release);
+    StoreMarker(session_, ReadOutstanding);
     // The read that will catch the acknowledgement is outstanding before the frame goes out.
     if (sendNext_) {
         sendNext_ = false;
@@ -141,8 +171,7 @@ void LinkWorker::awaitHandBack() {
     const auto deadline = std::chrono::steady_clock::now() + timing_.readSlice;
     while (published >= 0 && session_.rxMarker.load(std::memory_order_acquire) == published) {
         if (session_.updateState.load() == UpdateState::Transferring || !session_.replyAwaited.load()) {
-            std::int32_t unclaimed = published;
-            session_.rxMarker.compare_exchange_strong(unclaimed, NothingOutstanding);
+            ReplaceMarker(session_, published, NothingOutstanding);
             return;
         }
         // Held for a whole slice: the removal is still noticed, and the report stays with its holder.
@@ -150,9 +179,10 @@ void LinkWorker::awaitHandBack() {
             departed();
             return;
         }
-        if (!stop_.pauseFor(HandBackPoll)) {
+        if (stop_.requested()) {
             return;
         }
+        platform::WaitWhileWordIs(session_.rxMarker, published, HandBackPiece);
     }
 }
 
@@ -201,7 +231,7 @@ void LinkWorker::takeReport() {
         takeFirmwareAcknowledgement();
         return;
     }
-    session_.rxMarker.store(frameLength - MinFrameLength, std::memory_order_release);
+    StoreMarker(session_, frameLength - MinFrameLength);
 }
 
 void LinkWorker::takeFirmwareAcknowledgement() {
@@ -225,8 +255,7 @@ void LinkWorker::tellAndWait(std::u16string text) {
     // No read is outstanding while the technician reads the message: a request the UI thread makes
     // meanwhile then ends at its bounded wait for the read, instead of writing to a logger that may
     // have gone and that this thread, held here, cannot close.
-    std::int32_t outstanding = ReadOutstanding;
-    session_.rxMarker.compare_exchange_strong(outstanding, NothingOutstanding);
+    ReplaceMarker(session_, ReadOutstanding, NothingOutstanding);
     relay_.tell(std::move(text));
 }
 
@@ -261,6 +290,9 @@ void LinkWorker::abandonSilentTransfer() {
 void LinkWorker::letGoOfLogger() {
     closeLogger();
     session_.devicePath.clear();
+    // A logger let go while still plugged in brings no notice: the search after the removal must not
+    // wait for one.
+    searchDue_ = true;
     session_.linkEvent.store(LinkEvent::Removed);
 }
 

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -30,12 +31,16 @@ class LinkWorker {
     LinkWorker& operator=(const LinkWorker&) = delete;
 
     void start();
+    // Called on the worker's thread each time it has posted Opened, so that the window can take the
+    // logger at once instead of at its next tick. Set before start().
+    void setOpenedHook(std::function<void()> hook) { openedHook_ = std::move(hook); }
 
   private:
     enum class ReadOutcome { Report, Silence, WaitFailed, Stopped };
 
     void run();
     void pass();
+    bool awaitReasonToSearch();
     void searchAndOpen();
     void listen();
     void awaitHandBack();
@@ -56,11 +61,14 @@ class LinkWorker {
     LinkTiming timing_;
     MessageRelay relay_;
     StopSignal stop_;
+    // The first search, and one after a removal or a refused open, is made without a notice.
+    bool searchDue_ = true;
     bool sendNext_ = false;
     int unacknowledgedRepeats_ = 0;
     // The plugged-in logger this user may not open, already told of: not tried again until it leaves
     // the bus or its permissions change.
     std::string deniedPath_;
+    std::function<void()> openedHook_;
     std::thread thread_;
 };
 

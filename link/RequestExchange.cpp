@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "platform/HidAccess.h"
+#include "platform/WordWait.h"
 
 namespace lc {
 
@@ -17,8 +18,14 @@ bool LoggerOpen(const DeviceSession& session) {
     return session.writeHandle.load() != platform::InvalidHidHandle;
 }
 
-void PollPause() {
-    std::this_thread::sleep_for(milliseconds(1));
+// A wait on the link looks at writeHandle at least this often, so that a logger's departure ends it
+// within a millisecond; a change of rxMarker ends each piece at once.
+constexpr milliseconds WaitPiece{1};
+
+// Sleeps until rxMarker changes from seen, for at most one piece and never past the deadline.
+void AwaitMarkerChange(const DeviceSession& session, std::int32_t seen, Clock::time_point deadline) {
+    const auto left = std::chrono::duration_cast<std::chrono::microseconds>(deadline - Clock::now());
+    platform::WaitWhileWordIs(session.rxMarker, seen, std::min<std::chrono::microseconds>(left, WaitPiece));
 }
 
 milliseconds LeftUntil(Clock::time_point deadline) {
@@ -29,7 +36,7 @@ milliseconds LeftUntil(Clock::time_point deadline) {
 void PauseWhileOpen(const DeviceSession& session, milliseconds duration) {
     const auto end = Clock::now() + duration;
     while (Clock::now() < end && LoggerOpen(session)) {
-        PollPause();
+        std::this_thread::sleep_for(WaitPiece);
     }
 }
 
@@ -46,8 +53,11 @@ Listening AwaitListeningRead(DeviceSession& session, Clock::time_point deadline)
         if (!LoggerOpen(session)) {
             return Listening::NoLogger;
         }
-        DiscardPublishedReport(session);
-        PollPause();
+        if (marker >= 0) {
+            DiscardPublishedReport(session);
+            continue;
+        }
+        AwaitMarkerChange(session, marker, deadline);
     } while (Clock::now() < deadline);
     return LoggerOpen(session) ? Listening::WorkerBusy : Listening::NoLogger;
 }
@@ -59,11 +69,15 @@ Exchange AwaitReply(const DeviceSession& session, milliseconds bound) {
         if (!LoggerOpen(session)) {
             return Exchange::NoLogger;
         }
-        PollPause();
-        if (session.rxMarker.load(std::memory_order_acquire) >= 0) {
+        const std::int32_t marker = session.rxMarker.load(std::memory_order_acquire);
+        if (marker >= 0) {
             return Exchange::Replied;
         }
+        AwaitMarkerChange(session, marker, deadline);
     } while (Clock::now() < deadline);
+    if (session.rxMarker.load(std::memory_order_acquire) >= 0) {
+        return Exchange::Replied;
+    }
     return LoggerOpen(session) ? Exchange::NoReply : Exchange::NoLogger;
 }
 
@@ -126,9 +140,9 @@ void DiscardPublishedReport(DeviceSession& session) {
     // Sequentially consistent, so that a firmware transfer announced just before is ordered against
     // the worker's own look at a report it has just published.
     // Only the report seen is handed back: a read the worker has issued since stays outstanding.
-    std::int32_t marker = session.rxMarker.load();
+    const std::int32_t marker = session.rxMarker.load();
     if (marker >= 0) {
-        session.rxMarker.compare_exchange_strong(marker, NothingOutstanding);
+        ReplaceMarker(session, marker, NothingOutstanding);
     }
 }
 

@@ -33,6 +33,13 @@ struct HidTransfer {
     int byteCount = 0;
 };
 
+// What came of a wait for the system's device-change notices.
+enum class DeviceChange {
+    Changed,     // an interface may have come or gone: time to search
+    Quiet,       // nothing within the time limit, or the wait was interrupted
+    Unavailable  // this system gives no notices: search at a fixed pace instead
+};
+
 // The HID operations the link needs. Each handle carries at most one read and one write at a time;
 // a read that returns has nothing left outstanding. close() may be called from another thread
 // while a transfer runs on the handle: that transfer then ends (Failed or TimedOut) and the handle
@@ -56,6 +63,12 @@ class HidAccess {
     // lacks the udev rule that gives it to the logged-in user. Systems without such permissions keep
     // the default.
     virtual bool accessDenied(const std::string& /*path*/) { return false; }
+    // Waits up to timeoutMs for an interface to come or go. A change since the last Changed this
+    // returned (or since the object was made) is reported at once, so none falls between a search and
+    // the wait after it. Unavailable at once where the system offers no notices.
+    virtual DeviceChange awaitDeviceChange(int /*timeoutMs*/) { return DeviceChange::Unavailable; }
+    // Ends a wait in awaitDeviceChange under way on another thread, or else the next one, with Quiet.
+    virtual void interruptDeviceChangeWait() {}
 };
 
 }  // namespace lc::platform

@@ -26,7 +26,7 @@ void UsbPacedHid::Frames::awaitNext() {
 
 platform::HidTransfer UsbPacedHid::read(platform::HidHandle handle, platform::HidReport& report,
                                         int timeoutMs) {
-    const platform::HidTransfer transfer = bus_.read(handle, report, timeoutMs);
+    const platform::HidTransfer transfer = ForwardingHid::read(handle, report, timeoutMs);
     if (transfer.outcome == platform::HidIo::Completed) {
         in_.awaitNext();
     }
@@ -36,7 +36,7 @@ platform::HidTransfer UsbPacedHid::read(platform::HidHandle handle, platform::Hi
 platform::HidTransfer UsbPacedHid::write(platform::HidHandle handle, const platform::HidReport& report,
                                          int timeoutMs) {
     out_.awaitNext();
-    return bus_.write(handle, report, timeoutMs);
+    return ForwardingHid::write(handle, report, timeoutMs);
 }
 
 }  // namespace lc::sim

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/HidAccess.h"
+#include "sim/ForwardingHid.h"
 
 namespace lc::sim {
 
@@ -13,20 +14,14 @@ namespace lc::sim {
 // per 1 ms frame, so an output report goes out at the next free frame of its direction and an input
 // report is handed over at the next free frame of the other. A request and its reply then take at
 // least 2 ms, as on a real logger. Safe to use from any thread.
-class UsbPacedHid final : public platform::HidAccess {
+class UsbPacedHid final : public ForwardingHid {
   public:
-    explicit UsbPacedHid(platform::HidAccess& bus) : bus_(bus) {}
+    explicit UsbPacedHid(platform::HidAccess& bus) : ForwardingHid(bus) {}
 
-    std::vector<platform::HidInterfaceInfo> enumerate() override { return bus_.enumerate(); }
-    platform::HidHandle openForReading(const std::string& path) override { return bus_.openForReading(path); }
-    platform::HidHandle openForWriting(const std::string& path) override { return bus_.openForWriting(path); }
-    void close(platform::HidHandle handle) override { bus_.close(handle); }
     platform::HidTransfer read(platform::HidHandle handle, platform::HidReport& report,
                                int timeoutMs) override;
     platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
                                 int timeoutMs) override;
-    bool exists(const std::string& path) override { return bus_.exists(path); }
-    bool accessDenied(const std::string& path) override { return bus_.accessDenied(path); }
 
   private:
     // The frames of one direction: each report takes the first frame start not before now and after
@@ -40,7 +35,6 @@ class UsbPacedHid final : public platform::HidAccess {
         std::chrono::steady_clock::time_point last_{};
     };
 
-    platform::HidAccess& bus_;
     Frames out_;
     Frames in_;
 };

@@ -19,13 +19,19 @@ platform::HidTransfer Outcome(platform::HidIo outcome, int byteCount = 0) {
 }  // namespace
 
 VirtualLogger& VirtualHidBus::plugIn(LoggerDescription description, Access access) {
+    VirtualLogger& logger = takeOutOfTheBox(std::move(description), access);
+    plugBackIn(logger);
+    return logger;
+}
+
+VirtualLogger& VirtualHidBus::takeOutOfTheBox(LoggerDescription description, Access access) {
     std::lock_guard lock(mutex_);
     Slot slot;
     slot.access = access;
     slot.logger = std::make_unique<VirtualLogger>(std::move(description));
     slot.path = "virtual/" + std::to_string(slots_.size());
+    slot.plugged = false;
     slots_.push_back(std::move(slot));
-    observe(PlugLine);
     return *slots_.back().logger;
 }
 
@@ -69,11 +75,27 @@ void VirtualHidBus::injectFault(const VirtualLogger& logger, Fault fault, int co
     slotOf(logger).faults[fault] = count;
 }
 
+void VirtualHidBus::injectFaultAtRequest(const VirtualLogger& logger, Fault fault, int nthFromNow) {
+    std::lock_guard lock(mutex_);
+    Slot& slot = slotOf(logger);
+    slot.faultAtRequest.emplace(fault, slot.logger->receivedCount() + static_cast<std::size_t>(nthFromNow));
+}
+
+int VirtualHidBus::faultsCome(const VirtualLogger& logger) const {
+    std::lock_guard lock(mutex_);
+    return slotOf(logger).faultsCome;
+}
+
 std::size_t VirtualHidBus::openHandles(const VirtualLogger& logger) const {
     std::lock_guard lock(mutex_);
     const auto slot = static_cast<std::size_t>(&slotOf(logger) - slots_.data());
     return static_cast<std::size_t>(
         std::ranges::count_if(handles_, [&](const auto& open) { return open.second->slot == slot; }));
+}
+
+void VirtualHidBus::offerDeviceChangeNotices(bool offered) {
+    std::lock_guard lock(mutex_);
+    noticesOffered_ = offered;
 }
 
 bool VirtualHidBus::takeFault(Slot& slot, Fault fault) {
@@ -82,7 +104,22 @@ bool VirtualHidBus::takeFault(Slot& slot, Fault fault) {
         return false;
     }
     --pending->second;
+    ++slot.faultsCome;
     return true;
+}
+
+void VirtualHidBus::armFaultAtRequest(Slot& slot, bool replyWait) {
+    if (!slot.faultAtRequest) {
+        return;
+    }
+    const auto [fault, request] = *slot.faultAtRequest;
+    // A write fault is armed as its request is about to be written, a reply-wait fault once the
+    // logger has taken its request.
+    const std::size_t taken = slot.logger->receivedCount() + (replyWait ? 0 : 1);
+    if ((fault == Fault::FailReadWait) == replyWait && taken == request) {
+        ++slot.faults[fault];
+        slot.faultAtRequest.reset();
+    }
 }
 
 std::vector<platform::HidInterfaceInfo> VirtualHidBus::enumerate() {
@@ -137,6 +174,10 @@ platform::HidTransfer VirtualHidBus::read(platform::HidHandle handle, platform::
     if (!live(*open)) {
         return Outcome(platform::HidIo::Failed);
     }
+    // The wait fails as the report comes; the report stays for the next read.
+    if (takeFault(slots_[open->slot], Fault::FailReadWait)) {
+        return Outcome(platform::HidIo::WaitFailed);
+    }
     const InputReport arrived = open->arrived.front();
     open->arrived.pop_front();
     const auto length = static_cast<std::size_t>(std::clamp(arrived.length, 0, ReportBytes));
@@ -152,6 +193,7 @@ platform::HidTransfer VirtualHidBus::write(platform::HidHandle handle, const pla
         return Outcome(platform::HidIo::Failed);
     }
     Slot& slot = slots_[open->slot];
+    armFaultAtRequest(slot, false);
     if (takeFault(slot, Fault::FailWriteWait)) {
         return Outcome(platform::HidIo::WaitFailed);
     }
@@ -167,6 +209,7 @@ platform::HidTransfer VirtualHidBus::write(platform::HidHandle handle, const pla
     const Reaction reaction = slot.logger->receive(report);
     if (reaction.taken) {
         observe(FormatFrameLine(report));
+        armFaultAtRequest(slot, true);
         for (const InputReport& reply : reaction.replies) {
             deliver(open->slot, reply);
         }
@@ -206,6 +249,42 @@ bool VirtualHidBus::exists(const std::string& path) {
     std::lock_guard lock(mutex_);
     returnRestartedLoggers();
     return pluggedSlotAt(path) != nullptr;
+}
+
+platform::DeviceChange VirtualHidBus::awaitDeviceChange(int timeoutMs) {
+    std::unique_lock lock(mutex_);
+    if (!noticesOffered_) {
+        return platform::DeviceChange::Unavailable;
+    }
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    for (;;) {
+        returnRestartedLoggers();
+        if (std::exchange(noticeWaitInterrupted_, false)) {
+            return platform::DeviceChange::Quiet;
+        }
+        if (changesTold_ != changesMade_) {
+            changesTold_ = changesMade_;
+            return platform::DeviceChange::Changed;
+        }
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) {
+            return platform::DeviceChange::Quiet;
+        }
+        // A restarting logger comes back at its time without anyone touching the bus.
+        auto wakeAt = deadline;
+        for (const Slot& slot : slots_) {
+            if (slot.returnsAt) {
+                wakeAt = std::min(wakeAt, *slot.returnsAt);
+            }
+        }
+        deviceChanges_.wait_until(lock, wakeAt);
+    }
+}
+
+void VirtualHidBus::interruptDeviceChangeWait() {
+    std::lock_guard lock(mutex_);
+    noticeWaitInterrupted_ = true;
+    deviceChanges_.notify_all();
 }
 
 VirtualHidBus::Slot& VirtualHidBus::slotOf(const VirtualLogger& logger) {
@@ -271,6 +350,7 @@ void VirtualHidBus::deliver(std::size_t slot, const InputReport& report) {
 
 void VirtualHidBus::leaveLocked(Slot& slot) {
     slot.plugged = false;
+    noteDeviceChange();
     observe(UnplugLine);
     arrivals_.notify_all();
 }
@@ -279,7 +359,13 @@ void VirtualHidBus::plugBackLocked(Slot& slot) {
     slot.plugged = true;
     ++slot.plugIn;
     slot.returnsAt.reset();
+    noteDeviceChange();
     observe(PlugLine);
+}
+
+void VirtualHidBus::noteDeviceChange() {
+    ++changesMade_;
+    deviceChanges_.notify_all();
 }
 
 void VirtualHidBus::returnRestartedLoggers() {

@@ -10,6 +10,7 @@
 #include <mutex>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/HidAccess.h"
@@ -21,7 +22,8 @@ namespace lc::sim {
 // A HID bus in memory that virtual loggers plug into, at paths "virtual/0", "virtual/1", … in the
 // order they were first plugged in. Like hidraw, every reading handle gets its own copy of each input
 // report, and a handle stays bound to the plug-in it was opened on: once its logger leaves, it never
-// works again. Safe to use from any thread.
+// works again. Like udev, it tells of every logger that comes or goes, unless told not to. Safe to
+// use from any thread.
 class VirtualHidBus final : public platform::HidAccess {
   public:
     // What can go wrong between the tool and a logger's interface, on the host's side of the cable.
@@ -43,6 +45,9 @@ class VirtualHidBus final : public platform::HidAccess {
 
     // The logger lives as long as the bus.
     VirtualLogger& plugIn(LoggerDescription description, Access access = Access::Allowed);
+    // A logger in the technician's hand, not plugged in yet: faults can be set on it before anyone
+    // could open it. plugBackIn plugs it in.
+    VirtualLogger& takeOutOfTheBox(LoggerDescription description, Access access = Access::Allowed);
     void unplug(const VirtualLogger& logger);
     void plugBackIn(const VirtualLogger& logger);
     std::string pathOf(const VirtualLogger& logger) const;
@@ -55,8 +60,15 @@ class VirtualHidBus final : public platform::HidAccess {
     void setAccess(const VirtualLogger& logger, Access access);
     // Opens tried on this logger's interface, refused or not.
     std::size_t openAttempts(const VirtualLogger& logger) const;
+    // The fault meets the nth request from now to this logger (1 = the next): a write fault meets that
+    // request's write, FailReadWait the wait for its reply. One such fault is planned at a time.
+    void injectFaultAtRequest(const VirtualLogger& logger, Fault fault, int nthFromNow);
+    // How many injected faults have come on this logger's interface.
+    int faultsCome(const VirtualLogger& logger) const;
     // Handles opened on this logger's interface and not closed yet.
     std::size_t openHandles(const VirtualLogger& logger) const;
+    // Off: awaitDeviceChange answers Unavailable, as on a system without device-change notices.
+    void offerDeviceChangeNotices(bool offered);
 
     std::vector<platform::HidInterfaceInfo> enumerate() override;
     platform::HidHandle openForReading(const std::string& path) override;
@@ -68,6 +80,8 @@ class VirtualHidBus final : public platform::HidAccess {
                                 int timeoutMs) override;
     bool exists(const std::string& path) override;
     bool accessDenied(const std::string& path) override;
+    platform::DeviceChange awaitDeviceChange(int timeoutMs) override;
+    void interruptDeviceChangeWait() override;
 
   private:
     struct Slot {
@@ -79,6 +93,9 @@ class VirtualHidBus final : public platform::HidAccess {
         std::uint64_t plugIn = 0;  // counts the logger's plug-ins; handles belong to one
         std::optional<std::chrono::steady_clock::time_point> returnsAt;
         std::map<Fault, int> faults;
+        int faultsCome = 0;
+        // A fault waiting for the request that the logger's count of taken reports will reach.
+        std::optional<std::pair<Fault, std::size_t>> faultAtRequest;
     };
     struct OpenHandle {
         std::size_t slot = 0;
@@ -95,15 +112,22 @@ class VirtualHidBus final : public platform::HidAccess {
     std::shared_ptr<OpenHandle> handleAt(platform::HidHandle handle);
     bool live(const OpenHandle& handle) const;
     static bool takeFault(Slot& slot, Fault fault);
+    static void armFaultAtRequest(Slot& slot, bool replyWait);
     platform::HidHandle open(const std::string& path, bool forReading);
     void deliver(std::size_t slot, const InputReport& report);
     void leaveLocked(Slot& slot);
     void plugBackLocked(Slot& slot);
     void returnRestartedLoggers();
+    void noteDeviceChange();
     void observe(const std::string& line) const;
 
     mutable std::mutex mutex_;
     std::condition_variable arrivals_;
+    std::condition_variable deviceChanges_;
+    bool noticesOffered_ = true;
+    bool noticeWaitInterrupted_ = false;
+    std::uint64_t changesMade_ = 0;
+    std::uint64_t changesTold_ = 0;
     std::vector<Slot> slots_;
     std::map<platform::HidHandle, std::shared_ptr<OpenHandle>> handles_;
     platform::HidHandle nextHandle_ = 1;

@@ -49,8 +49,7 @@ VirtualLogger::VirtualLogger(LoggerDescription description) : description_(std::
 Reaction VirtualLogger::receive(const platform::HidReport& output) {
     std::lock_guard lock(mutex_);
     Reaction reaction;
-    if (refusedReports_ > 0) {
-        --refusedReports_;
+    if (refusesNow()) {
         reaction.taken = false;
         return reaction;
     }
@@ -67,18 +66,65 @@ Reaction VirtualLogger::receive(const platform::HidReport& output) {
         return reaction;
     }
     received_.push_back(output);
-    if (leaveCountdown_ > 0 && --leaveCountdown_ == 0) {
+    const bool planned = plannedCountdown_ > 0 && --plannedCountdown_ == 0;
+    if (planned && plannedFault_ == RequestFault::Leaves) {
+        ++faultsCome_;
         reaction.departure = Reaction::Departure::Leaves;
         return reaction;
     }
     if (std::optional<InputReport> reply = answer(output)) {
         reaction.replies.push_back(*reply);
     }
+    if (planned) {
+        applyPlannedFault(reaction);
+    }
     applyReplyFaults(reaction.replies);
     if (std::exchange(restarting_, false)) {
         reaction.departure = Reaction::Departure::Restarts;
     }
     return reaction;
+}
+
+bool VirtualLogger::refusesNow() {
+    if (refusedReports_ > 0) {
+        --refusedReports_;
+        return true;
+    }
+    // Refused once: the request counts when it comes again and is taken.
+    if (plannedCountdown_ == 1 && plannedFault_ == RequestFault::RefusesOnce) {
+        plannedCountdown_ = 0;
+        ++faultsCome_;
+        return true;
+    }
+    return false;
+}
+
+void VirtualLogger::applyPlannedFault(Reaction& reaction) {
+    if (reaction.replies.empty()) {
+        return;
+    }
+    InputReport& reply = reaction.replies.front();
+    switch (plannedFault_) {
+        case RequestFault::SwallowsReply:
+            reaction.replies.clear();
+            break;
+        case RequestFault::ForeignCode:
+            reply.bytes[1] = 0xEE;
+            break;
+        case RequestFault::LengthBelowSix:
+            reply.bytes[2] = 5;
+            break;
+        case RequestFault::LengthAboveSixtyFour:
+            reply.bytes[2] = 65;
+            break;
+        case RequestFault::ShortReport:
+            reply.length = 32;
+            break;
+        case RequestFault::Leaves:
+        case RequestFault::RefusesOnce:
+            return;
+    }
+    ++faultsCome_;
 }
 
 std::optional<InputReport> VirtualLogger::answer(const platform::HidReport& output) {
@@ -199,8 +245,23 @@ void VirtualLogger::setItemStatus(std::uint8_t tag, std::uint8_t status) {
 }
 
 void VirtualLogger::leaveAtRequest(int nthFromNow) {
+    faultAtRequest(nthFromNow, RequestFault::Leaves);
+}
+
+void VirtualLogger::faultAtRequest(int nthFromNow, RequestFault fault) {
     std::lock_guard lock(mutex_);
-    leaveCountdown_ = nthFromNow;
+    plannedCountdown_ = nthFromNow;
+    plannedFault_ = fault;
+}
+
+int VirtualLogger::faultsCome() const {
+    std::lock_guard lock(mutex_);
+    return faultsCome_;
+}
+
+std::size_t VirtualLogger::receivedCount() const {
+    std::lock_guard lock(mutex_);
+    return received_.size();
 }
 
 void VirtualLogger::refuseOutputReports(int count) {

@@ -29,6 +29,17 @@ struct Reaction {
     Departure departure = Departure::Stays;
 };
 
+// What a logger may do wrong with one request, in place of its usual answer.
+enum class RequestFault {
+    Leaves,                // leaves the bus as the request arrives, unanswered
+    RefusesOnce,           // does not take the request (its write fails); takes it when it comes again
+    SwallowsReply,         // takes the request and never answers
+    ForeignCode,           // answers with a reply code that no request has
+    LengthBelowSix,        // answers with frame-length byte 5
+    LengthAboveSixtyFour,  // answers with frame-length byte 65
+    ShortReport            // answers with a report of 32 bytes instead of 64
+};
+
 // The logger itself, seen from its own side of the cable: it answers 0x91 from its information
 // block, takes configuration items and keeps them on 0x94, takes a firmware image in 0x93 frames and
 // restarts with it on 0x7F. Faults are switched on by the test. Safe to call from any thread.
@@ -43,6 +54,13 @@ class VirtualLogger {
     void setItemStatus(std::uint8_t tag, std::uint8_t status);
     // The nth request from now is never answered: the logger leaves the bus as it arrives.
     void leaveAtRequest(int nthFromNow);
+    // The nth request from now (1 = the next) meets the fault; one fault is planned at a time. A reply
+    // fault at a request that is not answered (0x94, 0x7F) never comes.
+    void faultAtRequest(int nthFromNow, RequestFault fault);
+    // How many planned faults have come.
+    int faultsCome() const;
+    // How many output reports the logger has taken.
+    std::size_t receivedCount() const;
     // The next count output reports are not taken: their writes fail.
     void refuseOutputReports(int count);
     // The next count output reports carrying this command are not taken: their writes fail.
@@ -86,6 +104,8 @@ class VirtualLogger {
     std::optional<InputReport> takeFirmwareData(std::uint32_t offset, std::span<const std::uint8_t> chunk);
     void takeFirmwareEnd();
     void applyReplyFaults(std::vector<InputReport>& replies);
+    bool refusesNow();
+    void applyPlannedFault(Reaction& reaction);
 
     mutable std::mutex mutex_;
     LoggerDescription description_;
@@ -94,7 +114,9 @@ class VirtualLogger {
     std::vector<platform::HidReport> received_;
     FirmwareIntake firmware_;
     std::vector<std::string> violations_;
-    int leaveCountdown_ = 0;
+    int plannedCountdown_ = 0;
+    RequestFault plannedFault_ = RequestFault::Leaves;
+    int faultsCome_ = 0;
     int refusedReports_ = 0;
     std::map<std::uint8_t, int> refusedCommands_;
     std::optional<std::uint8_t> leaveBefore_;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HidAccess.h"
+#include "platform/hid/HidrawChanges.h"
 
 namespace lc::platform {
 
@@ -30,6 +31,8 @@ class HidapiAccess final : public HidAccess {
     HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) override;
     bool exists(const std::string& path) override;
     bool accessDenied(const std::string& path) override;
+    DeviceChange awaitDeviceChange(int timeoutMs) override { return changes_.await(timeoutMs); }
+    void interruptDeviceChangeWait() override { changes_.interrupt(); }
 
   private:
     class Device;
@@ -41,6 +44,7 @@ class HidapiAccess final : public HidAccess {
     std::mutex handlesMutex_;
     std::map<HidHandle, std::shared_ptr<Device>> handles_;
     HidHandle nextHandle_ = 1;
+    HidrawChanges changes_;
 };
 
 }  // namespace lc::platform

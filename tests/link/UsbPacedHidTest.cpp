@@ -45,7 +45,8 @@ TEST(UsbPacedHid, EachRequestAndItsReplyTakeAFrameEachWayAndArriveWhole) {
     EXPECT_EQ(block, DemoLoggerBlock());
     const std::size_t requests = logger.receivedReports().size();
     EXPECT_EQ(requests, 9u);  // 516 bytes in 58-byte slices
-    EXPECT_GE(took, requests * 2ms);
+    // A frame out and a frame back for each request; the first goes out at the next frame start.
+    EXPECT_GE(took, requests * 2ms - 1ms);
     EXPECT_TRUE(messages.shown.empty());
 }
 

@@ -16,11 +16,11 @@
 #include "app/cli/Commands.h"
 #include "platform/HidAccess.h"
 #include "sim/BlockFields.h"
+#include "sim/ForwardingHid.h"
 #include "sim/LoggerPresets.h"
 #include "sim/VirtualHidBus.h"
 #include "tests/fakes/FakeLocalClock.h"
 #include "tests/fakes/FakeMessageBox.h"
-#include "tests/fakes/ForwardingHid.h"
 
 namespace lc::testing {
 
@@ -41,7 +41,7 @@ inline std::string HeldDeviceId(const sim::VirtualLogger& logger) {
 // The cable between the tool and the bus, which may change one byte on its way: the first value byte
 // of every output report with that command. Used for a logger that keeps something other than it
 // was sent.
-class AlteringCable final : public fakes::ForwardingHid {
+class AlteringCable final : public sim::ForwardingHid {
   public:
     using ForwardingHid::ForwardingHid;
     void alterFirstByteOf(std::uint8_t command, std::uint8_t byte) {

@@ -1,74 +1,76 @@
-// The fault sweep: every frame of the conversations with a logger, each with every fault the virtual
-// logger can bring at that frame, through the real window logic, the real link worker and a virtual
-// logger on the virtual bus. Each point shows first that its fault came, then the message the
-// technician gets for it (or that none comes), and then that the tool recovers: a fresh logger is
-// read into the form and takes what is typed. Faults that need the link's bounds scaled down (the
-// swallowed reply, the malformed report) join once those bounds can be set.
+// The fault sweep: every frame of the conversations with a logger, each with every fault that can come
+// at that frame, through the real window logic, the real link worker and a virtual logger on the
+// virtual bus. Each point shows first that its fault came, then the messages the technician gets for
+// it (or that none comes), and then that the tool recovers: a fresh logger is read into the form and
+// takes what is typed. The link's bounds run scaled down, except at the points named RealBounds.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
-#include "platform/Text.h"
 #include "sim/BlockFields.h"
 #include "sim/LoggerPresets.h"
 #include "tests/integration/WindowOnBus.h"
+#include "tests/integration/faults/SweepPoints.h"
+#include "tests/integration/firmware/TestImages.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc::testing {
 namespace {
 
+using namespace std::chrono_literals;
+
 constexpr const char* Ready = "写入配置(HID)";
 constexpr const char* NoLogger = "请插入设备";
 constexpr std::uint8_t StoreCommand = 0x94;
 constexpr std::uint8_t DeviceNameTag = 0x15;
+constexpr std::uint16_t UpdatedFirmware = 0x4069;
 
-enum class Fault { Leaves };
+// Short enough for a sweep of a thousand points, long enough that a 2-core machine under heavy load
+// never meets them without a fault; a refused write is tried again well within its request's bound.
+constexpr LinkTiming ScaledBounds{.readSlice = 250ms,
+                                  .writeAttempt = 40ms,
+                                  .requestBound = 250ms,
+                                  .firmwareFramePace = 100ms,
+                                  .restartBound = 500ms};
 
-struct Phase {
-    const char* name;
-    sim::LoggerDescription (*describe)();
-    int frames;
-    bool storedSettings;  // the logger's block carries them, its device ID among them
-};
-
-// The configuration write, of a logger of either generation.
-constexpr Phase WritePhases[] = {
-    {"NewGenerationWrite", sim::DemoLogger, 32, true},
-    {"OldGenerationWrite", sim::OldGenerationLogger, 23, false},
-};
-
-struct SweepPoint {
-    const Phase* phase;
-    int frame;  // 1 = the first frame of the phase
-    Fault fault;
-    std::string what;
-    friend void PrintTo(const SweepPoint& point, std::ostream* out) { *out << point.what; }
-};
-
-std::vector<SweepPoint> EveryPoint() {
-    std::vector<SweepPoint> points;
-    for (const Phase& phase : WritePhases) {
-        for (int frame = 1; frame <= phase.frames; ++frame) {
-            char name[64];
-            std::snprintf(name, sizeof name, "%s_Frame%02d_LoggerLeaves", phase.name, frame);
-            points.push_back({&phase, frame, Fault::Leaves, name});
-        }
+// How the test asks for each fault: on the logger's side of the cable or on the host's.
+void PlanFault(sim::VirtualHidBus& bus, sim::VirtualLogger& logger, Fault fault, int frame) {
+    using Bus = sim::VirtualHidBus::Fault;
+    switch (fault) {
+        case Fault::Leaves:
+            return logger.faultAtRequest(frame, sim::RequestFault::Leaves);
+        case Fault::RefusesWrite:
+            return logger.faultAtRequest(frame, sim::RequestFault::RefusesOnce);
+        case Fault::SwallowsReply:
+            return logger.faultAtRequest(frame, sim::RequestFault::SwallowsReply);
+        case Fault::ForeignCode:
+            return logger.faultAtRequest(frame, sim::RequestFault::ForeignCode);
+        case Fault::LengthBelowSix:
+            return logger.faultAtRequest(frame, sim::RequestFault::LengthBelowSix);
+        case Fault::LengthAboveSixtyFour:
+            return logger.faultAtRequest(frame, sim::RequestFault::LengthAboveSixtyFour);
+        case Fault::ShortReport:
+            return logger.faultAtRequest(frame, sim::RequestFault::ShortReport);
+        case Fault::OpenFails:
+            return bus.injectFault(logger, Bus::RefuseReadOpen, 1);
+        case Fault::ShortWrite:
+            return bus.injectFaultAtRequest(logger, Bus::ShortWrite, frame);
+        case Fault::WriteWaitFails:
+            return bus.injectFaultAtRequest(logger, Bus::FailWriteWait, frame);
+        case Fault::ReadWaitFails:
+            return bus.injectFaultAtRequest(logger, Bus::FailReadWait, frame);
     }
-    return points;
 }
 
-// The message the technician gets, or none: a logger gone at a frame that awaits a reply fails the
-// send; the store command awaits none, so a logger leaving as it arrives has taken the whole write.
-std::vector<std::string> ExpectedMessages(const SweepPoint& point) {
-    if (point.frame == point.phase->frames) {
-        return {};
-    }
-    return {"配置失败(命令发送失败)!"};
-}
-
-int pointsRecovered = 0;
+struct SweepAccount {
+    int tried = 0;
+    int recovered = 0;
+};
+SweepAccount account;
 
 class FaultSweep : public ::testing::TestWithParam<SweepPoint> {
   protected:
@@ -76,17 +78,36 @@ class FaultSweep : public ::testing::TestWithParam<SweepPoint> {
     // needs: the window has had the demonstration logger in before.
     FaultSweep() {
         tool.timer.fire();
-        const sim::VirtualLogger& before = plugInAndRead(sim::DemoLogger());
-        tool.bus.unplug(before);
-        EXPECT_TRUE(tool.runWindowUntil([&] { return button() == NoLogger; }));
+        sim::VirtualLogger& before = plugInAndRead(sim::DemoLogger());
+        unplugAndSettle(before);
     }
 
+    static LinkTiming Bounds() { return GetParam().realBounds ? LinkTiming{} : ScaledBounds; }
+
     std::string button() const { return tool.text(ids::WriteButton); }
+
+    // Each logger with a device ID of its own, which the form needs and shows; back from a restart
+    // soon, so that the sweep keeps its pace.
+    static sim::LoggerDescription Describe(const Phase& phase, const char* deviceId) {
+        sim::LoggerDescription description = phase.describe();
+        sim::PutText(description.block, sim::field::DeviceId, 20, deviceId);
+        description.restartDelay = 20ms;
+        return description;
+    }
 
     sim::VirtualLogger& plugInAndRead(sim::LoggerDescription description) {
         sim::VirtualLogger& logger = tool.bus.plugIn(std::move(description));
         EXPECT_TRUE(tool.runWindowUntil([&] { return button() == Ready; })) << "the logger is read";
         return logger;
+    }
+
+    void unplugAndSettle(const sim::VirtualLogger& logger) {
+        tool.bus.unplug(logger);
+        EXPECT_TRUE(tool.runWindowUntil([&] {
+            return tool.bus.openHandles(logger) == 0 &&
+                   tool.window.state().session.linkEvent.load() == LinkEvent::None && button() == NoLogger;
+        })) << "the departure is taken; the button shows "
+            << button();
     }
 
     // A logger without stored settings leaves the brand empty, which the form refuses: the
@@ -99,57 +120,119 @@ class FaultSweep : public ::testing::TestWithParam<SweepPoint> {
         tool.timer.fire();
     }
 
-    WindowOnBus tool;
+    // Plugs in the logger the fault is meant for and brings the conversation to the fault.
+    sim::VirtualLogger& meetTheFault(const SweepPoint& point) {
+        const Phase& phase = *point.phase;
+        sim::VirtualLogger& faulty = tool.bus.takeOutOfTheBox(Describe(phase, "SWEEP-1"));
+        if (phase.conversation == Conversation::InfoRead) {
+            PlanFault(tool.bus, faulty, point.fault, point.frame);
+            tool.bus.plugBackIn(faulty);
+            return faulty;
+        }
+        tool.bus.plugBackIn(faulty);
+        EXPECT_TRUE(tool.runWindowUntil([&] { return button() == Ready; })) << "the logger is read";
+        tool.messages.shown.clear();
+        PlanFault(tool.bus, faulty, point.fault, point.frame);
+        typeAndPressWrite();
+        return faulty;
+    }
+
+    // A point at the real bounds may wait out the whole restart bound (30 s), longer than one
+    // runWindowUntil allows.
+    bool runWindowUntilSettled(const std::function<bool()>& done) {
+        for (int round = 0; round < 3; ++round) {
+            if (tool.runWindowUntil(done)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    bool faultCame(const sim::VirtualLogger& logger) const {
+        return logger.faultsCome() + tool.bus.faultsCome(logger) > 0;
+    }
+
+    // The end of the conversation the fault met: the form filled, the store command taken.
+    static bool Completed(const Phase& phase, const sim::VirtualLogger& logger, const std::string& button) {
+        if (phase.conversation == Conversation::InfoRead) {
+            return button == Ready;
+        }
+        return CommandsReceived(logger, StoreCommand) == 1;
+    }
+
+    void expectRecovery(const Phase& phase) {
+        // After a firmware phase the fresh logger is one with current firmware: an outdated one would
+        // take the whole transfer again.
+        const Phase& freshPhase = phase.conversation == Conversation::FirmwareTransfer ||
+                                          phase.conversation == Conversation::Restart
+                                      ? EveryPhaseAfterFirmware()
+                                      : phase;
+        sim::VirtualLogger& fresh = plugInAndRead(Describe(freshPhase, "FRESH-42"));
+        if (freshPhase.storedSettings) {
+            ASSERT_EQ(tool.text(ids::DeviceIdEdit), "FRESH-42") << "the form shows the fresh logger";
+        }
+        tool.messages.shown.clear();
+        typeAndPressWrite();
+        ASSERT_TRUE(tool.runWindowUntil([&] { return CommandsReceived(fresh, StoreCommand) == 1; }))
+            << "messages: " << ::testing::PrintToString(tool.messages.texts());
+        const std::vector<std::uint8_t> name =
+            fresh.itemValue(DeviceNameTag).value_or(std::vector<std::uint8_t>{});
+        EXPECT_EQ(std::string(name.begin(), name.begin() + std::min<std::size_t>(name.size(), 5)), "Swept");
+        tool.timer.fire();
+        tool.uiDispatch.runPending();
+        EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{});
+    }
+
+    static const Phase& EveryPhaseAfterFirmware() {
+        static constexpr Phase Current{"Current", Conversation::ConfigWrite, sim::DemoLogger, true};
+        return Current;
+    }
+
+    testing::TemporaryFolder folder;
+    WindowOnBus tool{SupplyEveryImage(folder), Bounds()};
 };
 
 TEST_P(FaultSweep, TheFaultComesIsToldAndAFreshLoggerIsReadAndWritten) {
     const SweepPoint& point = GetParam();
-    // Each logger with a device ID of its own, which the form needs and shows.
-    sim::LoggerDescription first = point.phase->describe();
-    sim::PutText(first.block, sim::field::DeviceId, 20, "SWEEP-1");
-    sim::VirtualLogger& faulty = plugInAndRead(first);
-    const std::size_t receivedBefore = faulty.receivedReports().size();
-    tool.messages.shown.clear();
+    ++account.tried;
+    sim::VirtualLogger& faulty = meetTheFault(point);
+    ASSERT_TRUE(tool.runWindowUntil([&] { return faultCame(faulty); })) << "the fault came";
 
-    faulty.leaveAtRequest(point.frame);
-    typeAndPressWrite();
-    ASSERT_TRUE(tool.runWindowUntil([&] { return button() == NoLogger; }))
-        << "the departure is noticed; the button shows " << button()
-        << ", messages: " << ::testing::PrintToString(tool.messages.texts());
-    ASSERT_EQ(faulty.receivedReports().size() - receivedBefore, static_cast<std::size_t>(point.frame))
-        << "the logger left at its frame";
-    EXPECT_EQ(tool.messages.texts(), ExpectedMessages(point));
-
-    sim::LoggerDescription fresh = point.phase->describe();
-    sim::PutText(fresh.block, sim::field::DeviceId, 20, "FRESH-42");
-    sim::VirtualLogger& recovered = plugInAndRead(fresh);
-    if (point.phase->storedSettings) {
-        ASSERT_EQ(tool.text(ids::DeviceIdEdit), "FRESH-42") << "the form shows the fresh logger";
+    if (point.expected.completes) {
+        ASSERT_TRUE(tool.runWindowUntil([&] { return Completed(*point.phase, faulty, button()); }))
+            << "the conversation goes on to its end; the button shows " << button()
+            << ", messages: " << ::testing::PrintToString(tool.messages.texts());
     }
-    tool.messages.shown.clear();
-    typeAndPressWrite();
-    ASSERT_TRUE(tool.runWindowUntil([&] { return CommandsReceived(recovered, StoreCommand) == 1; }));
-    const std::vector<std::uint8_t> name =
-        recovered.itemValue(DeviceNameTag).value_or(std::vector<std::uint8_t>{});
-    EXPECT_EQ(std::string(name.begin(), name.begin() + std::min<std::size_t>(name.size(), 5)), "Swept");
-    EXPECT_TRUE(tool.messages.shown.empty()) << platform::Utf16ToUtf8(tool.messages.shown.front());
+    ASSERT_TRUE(runWindowUntilSettled([&] {
+        return tool.messages.shown.size() >= point.expected.messages.size();
+    })) << "messages: "
+        << ::testing::PrintToString(tool.messages.texts());
+    if (point.phase->conversation == Conversation::FirmwareTransfer && point.expected.completes) {
+        EXPECT_EQ(sim::GetFirmwareVersion(faulty.block()), UpdatedFirmware);
+        EXPECT_EQ(faulty.firmwareViolations(), std::vector<std::string>{});
+    }
+    unplugAndSettle(faulty);
+    EXPECT_EQ(tool.messages.texts(), point.expected.messages);
+
+    expectRecovery(*point.phase);
     if (!HasFailure()) {
-        ++pointsRecovered;
+        ++account.recovered;
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryFrame, FaultSweep, ::testing::ValuesIn(EveryPoint()),
+INSTANTIATE_TEST_SUITE_P(EveryFrame, FaultSweep, ::testing::ValuesIn(EverySweepPoint()),
                          [](const ::testing::TestParamInfo<SweepPoint>& point) { return point.param.what; });
 
 // The sweep's account, once every point has run.
-class SweepAccount : public ::testing::Environment {
+class SweepReport : public ::testing::Environment {
   public:
     void TearDown() override {
-        std::printf("fault sweep: %d of the points tried recovered\n", pointsRecovered);
+        std::printf("fault sweep: %d points tried, %d recovered%s\n", account.tried, account.recovered,
+                    account.tried == account.recovered ? ": all recovered" : "");
     }
 };
 
-const auto* const account = ::testing::AddGlobalTestEnvironment(new SweepAccount);
+const auto* const report = ::testing::AddGlobalTestEnvironment(new SweepReport);
 
 }  // namespace
 }  // namespace lc::testing

@@ -15,12 +15,12 @@
 #include "protocol/firmware/FirmwareTick.h"
 #include "protocol/firmware/FirmwareUpdate.h"
 #include "sim/BlockFields.h"
+#include "sim/ForwardingHid.h"
 #include "sim/LoggerPresets.h"
 #include "sim/VirtualHidBus.h"
 #include "tests/fakes/FakeControls.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeUiDispatch.h"
-#include "tests/fakes/ForwardingHid.h"
 #include "tests/integration/firmware/CaseName.h"
 #include "tests/integration/firmware/TestImages.h"
 #include "vocabulary/ControlIds.h"
@@ -56,7 +56,7 @@ bool IsFirmwareFrame(const platform::HidReport& report) {
 // The bus as the tool sees it, watching that no write on a handle starts while another is under way.
 // The first firmware frame's write can be made slow to return, after the logger has it, as a write
 // to a real device may be.
-class WriteWatch : public fakes::ForwardingHid {
+class WriteWatch : public sim::ForwardingHid {
   public:
     using ForwardingHid::ForwardingHid;
 

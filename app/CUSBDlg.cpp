@@ -14,6 +14,7 @@
 #include "app/resources/WindowTexts.h"
 #include "form/DateDisplay.h"
 #include "form/FormCollection.h"
+#include "form/FormDefaults.h"
 #include "form/LoggerClockStep.h"
 #include "form/ReportLanguageDateFormat.h"
 #include "form/TemperatureThresholds.h"
@@ -104,33 +105,10 @@ void CUSBDlg::OnInitDialog() {
         linkWorker_.reset();
     }
 
-    controls.select(ids::ZoneCombo, 8);
-    controls.select(ids::DateFormatCombo, 2);
-    controls.select(ids::ChannelCombo, 0);
-    controls.select(ids::UnitCombo, 0);
-    controls.select(ids::ReportLanguageCombo, 1);
-    controls.select(ids::BatteryCombo, 2);
     controls.select(ids::WindowLanguageCombo, static_cast<int>(s.uiLanguage));
-
-    controls.setText(ids::StartDelayEdit, u"60");
-    controls.setText(ids::IntervalEdit, u"5");
-    controls.setText(ids::LowTempEdit, u"2.0");
-    s.thresholds.lowC = 2.0;
-    s.thresholds.lowF = 35.6;
+    ShowFormDefaults(controls, s.thresholds);
     s.deviceInfo.tempLimitLow = -2000;
-    controls.setText(ids::HighTempEdit, u"8.0");
-    s.thresholds.highC = 8.0;
-    s.thresholds.highF = 46.4;
     s.deviceInfo.tempLimitHigh = 2000;
-    controls.setText(ids::LowHumidityEdit, u"20.0");
-    controls.setText(ids::HighHumidityEdit, u"80.0");
-    for (platform::ControlId text :
-         {ids::BrandEdit, ids::DeviceNameEdit, ids::CustomTextEdit, ids::WebAddressEdit, ids::DeviceIdEdit}) {
-        controls.setText(text, u"");
-    }
-    controls.setText(ids::IgnoreLastEdit, u"0");
-
-    controls.setChecked(ids::AutoStartBox, true);
 
     // After the edits: their change notifications have set bits that no one asked for.
     s.configPacket.usedLength = 0;

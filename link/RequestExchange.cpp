@@ -46,6 +46,8 @@ Listening AwaitListeningRead(DeviceSession& session, Clock::time_point deadline)
         if (!LoggerOpen(session)) {
             return Listening::NoLogger;
         }
+        // A report still published here came before this request went out (one its caller left, or
+        // one the logger sent of its own accord while this request waits): never its reply.
         DiscardPublishedReport(session);
         PollPause();
     } while (Clock::now() < deadline);

@@ -2,6 +2,7 @@
 
 #include "form/AlertThresholds.h"
 #include "form/ChangeFlags.h"
+#include "form/FormDefaults.h"
 #include "form/ThresholdEdits.h"
 #include "platform/Ui.h"
 #include "protocol/DeviceInfo.h"
@@ -16,20 +17,8 @@ namespace lc::testing {
 class FormWindow : public platform::ControlEvents {
   public:
     FormWindow() {
-        controls.select(ids::ZoneCombo, 8);
-        controls.select(ids::DateFormatCombo, 2);
-        controls.select(ids::ChannelCombo, 0);
-        controls.select(ids::UnitCombo, 0);
-        controls.select(ids::ReportLanguageCombo, 1);
-        controls.select(ids::BatteryCombo, 2);
         controls.select(ids::WindowLanguageCombo, 0);
-        controls.setText(ids::StartDelayEdit, u"60");
-        controls.setText(ids::IntervalEdit, u"5");
-        controls.setText(ids::LowTempEdit, u"2.0");
-        controls.setText(ids::HighTempEdit, u"8.0");
-        controls.setText(ids::LowHumidityEdit, u"20.0");
-        controls.setText(ids::HighHumidityEdit, u"80.0");
-        controls.setText(ids::IgnoreLastEdit, u"0");
+        ShowFormDefaults(controls, thresholds);
         controls.setEvents(this);
     }
     ~FormWindow() override { controls.setEvents(nullptr); }

@@ -16,9 +16,6 @@ namespace lc {
 
 namespace {
 
-constexpr std::uint8_t TemperatureChannelBit = 0x20;
-constexpr std::uint8_t HumidityChannelBit = 0x40;
-constexpr std::uint8_t FahrenheitBit = 0x80;
 constexpr std::uint8_t ConfigurationLockedBit = 0x04;
 constexpr std::uint16_t FirstFirmwareWithLock = 0x4061;
 
@@ -57,8 +54,8 @@ bool CollectRecording(platform::Ui& ui, ConfigDraft& draft) {
 }
 
 bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft) {
-    const bool temperature = (info.capabilityFlags & TemperatureChannelBit) != 0;
-    const bool humidity = (info.capabilityFlags & HumidityChannelBit) != 0;
+    const bool temperature = MeasuresTemperature(info);
+    const bool humidity = MeasuresHumidity(info);
     switch (ui.controls.selection(ids::ChannelCombo)) {
         case 1:
             if (!humidity) {
@@ -86,7 +83,7 @@ bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft
 
 bool CollectUnit(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft) {
     draft.temperatureUnit = SelectionByte(ui.controls, ids::UnitCombo);
-    if (draft.temperatureUnit == 1 && (info.capabilityFlags & FahrenheitBit) == 0) {
+    if (draft.temperatureUnit == 1 && !ReportsFahrenheit(info)) {
         Show(ui, "当前设备不支持℉温度单位, 请修改温度单位选择参数!");
         return false;
     }

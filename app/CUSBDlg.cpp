@@ -227,11 +227,13 @@ void CUSBDlg::ProcessChangeFlags() {
     if (flags.take(change::RefreshDuration)) {
         RefreshDurationDisplay(ui_, s.deviceInfo.recordCapacity);
     }
+    // A threshold being typed is read without a word: one that does not read yet keeps the held value,
+    // and the form's collection tells of it when the technician writes.
     if (flags.take(change::ReadLowThreshold)) {
-        ReadLowTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent);
+        static_cast<void>(ReadLowTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent));
     }
     if (flags.take(change::ReadHighThreshold)) {
-        ReadHighTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent);
+        static_cast<void>(ReadHighTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent));
     }
     if (flags.take(change::RefreshUnit)) {
         ShowThresholdsInUnit(services_.controls, s.thresholds);
@@ -260,8 +262,12 @@ void CUSBDlg::handleWriteRequest() {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
-    BuildConfigPacket({s.configDraft, s.thresholds, s.loggerClock, s.deviceInfo, services_.controls},
-                      s.configPacket);
+    if (!BuildConfigPacket({s.configDraft, s.thresholds, s.loggerClock, s.deviceInfo, services_.controls},
+                           s.configPacket)) {
+        // Nothing of this form goes out, so the button keeps offering the write.
+        ShowWriteReady(services_.controls, s.writeReady);
+        return;
+    }
     ShowConfiguring(services_.controls);
 }
 

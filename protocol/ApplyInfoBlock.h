@@ -22,6 +22,6 @@ struct InfoBlockTargets {
 
 // Decodes the block, runs the tool-version and calibration gates, then fills the form (fullFill) or
 // refreshes only the device ID. False: a gate refused the logger and the form is left as it was.
-bool ApplyInfoBlock(const InfoBlockTargets& targets, bool fullFill);
+[[nodiscard]] bool ApplyInfoBlock(const InfoBlockTargets& targets, bool fullFill);
 
 }  // namespace lc

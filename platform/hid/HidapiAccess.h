@@ -23,12 +23,12 @@ class HidapiAccess final : public HidAccess {
     HidapiAccess& operator=(const HidapiAccess&) = delete;
 
     std::vector<HidInterfaceInfo> enumerate() override;
-    HidHandle openForReading(const std::string& path) override;
-    HidHandle openForWriting(const std::string& path) override;
+    [[nodiscard]] HidHandle openForReading(const std::string& path) override;
+    [[nodiscard]] HidHandle openForWriting(const std::string& path) override;
     void close(HidHandle handle) override;
-    HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) override;
-    HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) override;
-    bool exists(const std::string& path) override;
+    [[nodiscard]] HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) override;
+    [[nodiscard]] HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) override;
+    [[nodiscard]] bool exists(const std::string& path) override;
 
   private:
     class Device;

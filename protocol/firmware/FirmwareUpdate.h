@@ -24,7 +24,7 @@ class FirmwareUpdate : public FirmwareFrameSender {
     // UI thread, for the write request. True when the request is taken here (a transfer started, one
     // is under way, or more than one logger is attached); false when this logger has nothing to
     // update and the configuration write goes ahead.
-    bool StartFirmwareUpdate(const DeviceInfo& info);
+    [[nodiscard]] bool StartFirmwareUpdate(const DeviceInfo& info);
 
     // Link worker, during the transfer: the next frame, or the current one again.
     void SendFirmwareFrame(bool again) override;
@@ -32,7 +32,7 @@ class FirmwareUpdate : public FirmwareFrameSender {
   private:
     enum class NextFrame { None, Frame, ClosingFrame };
 
-    bool armImageFor(const DeviceInfo& info);
+    [[nodiscard]] bool armImageFor(const DeviceInfo& info);
     NextFrame buildNextFrame();
     void writeCurrentFrame();
     void enterAwaitingRestart();

@@ -106,7 +106,7 @@ TEST(ParseIntegerField, WithALabelTellsEachRefusalOnce) {
     for (const MessageCase& c : cases) {
         fakes::FakeMessageBox messages;
         std::int32_t value = 0;
-        ParseIntegerField(messages, c.text, value, 1440, "启动延时参数错误");
+        EXPECT_NE(ParseIntegerField(messages, c.text, value, 1440, "启动延时参数错误"), FieldCode::Ok);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     }
 }
@@ -121,7 +121,7 @@ TEST(ParseDecimalField, WithALabelTellsEachRefusalOnce) {
     for (const MessageCase& c : cases) {
         fakes::FakeMessageBox messages;
         double value = 0;
-        ParseDecimalField(messages, c.text, value, -40.0, 85.0, "低温警告参数错误");
+        EXPECT_NE(ParseDecimalField(messages, c.text, value, -40.0, 85.0, "低温警告参数错误"), FieldCode::Ok);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     }
 }

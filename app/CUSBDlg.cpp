@@ -34,7 +34,7 @@ namespace {
 constexpr int TickPeriodMs = 50;
 constexpr int TransferTickPeriodMs = 100;
 
-constexpr resources::Bilingual SettingInterrupted{
+constexpr Bilingual SettingInterrupted{
     u"配置中断,请确保设备连接良好!", u"Setting interrupted, please make sure the device keeping connection!"};
 
 // What a click or a selection asks the next tick for; controls without a row ask for nothing.
@@ -67,8 +67,8 @@ std::uint32_t ChangeBitOf(const ChangeBit (&bits)[N], platform::ControlId id) {
     return 0;
 }
 
-void Show(WindowServices& services, const resources::Bilingual& message) {
-    services.messages.show(std::u16string(message.in(CurrentLanguage(services.controls))));
+void Show(WindowServices& services, const Bilingual& message) {
+    ShowInWindowLanguage(services.messages, services.controls, message);
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "form/ZoneText.h"
 #include "platform/Text.h"
 #include "vocabulary/ControlIds.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
@@ -25,11 +26,6 @@ constexpr std::uint8_t BothChannels = 3;
 
 void Show(platform::Ui& ui, const char* message) {
     ui.messages.show(platform::Utf8ToUtf16(message));
-}
-
-// Read from the window-language combo when the message is shown: 0 Chinese, anything else English.
-void ShowInWindowLanguage(platform::Ui& ui, const char* chinese, const char* english) {
-    Show(ui, ui.controls.selection(ids::WindowLanguageCombo) == 0 ? chinese : english);
 }
 
 std::uint8_t SelectionByte(const platform::Controls& controls, platform::ControlId id) {
@@ -97,6 +93,9 @@ bool ThresholdWanted(const platform::Controls& controls, platform::ControlId edi
     return controls.isEnabled(edit) || (draft.channel & channelBit) != 0;
 }
 
+constexpr Bilingual TemperatureThresholdsCrossed{u"高温警告值必须大于低温警告值",
+                                                 u"High Temp must be greater than Low Temp"};
+
 bool CollectTemperatures(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
                          const ConfigDraft& draft) {
     if (ThresholdWanted(ui.controls, ids::LowTempEdit, draft, TemperatureChannel) &&
@@ -110,12 +109,15 @@ bool CollectTemperatures(platform::Ui& ui, const DeviceInfo& info, AlertThreshol
         return false;
     }
     if (!(thresholds.lowC < thresholds.highC)) {
-        ShowInWindowLanguage(ui, "高温警告值必须大于低温警告值", "High Temp must be greater than Low Temp");
+        ShowInWindowLanguage(ui.messages, ui.controls, TemperatureThresholdsCrossed);
         ui.controls.setFocus(ids::LowTempEdit);
         return false;
     }
     return true;
 }
+
+constexpr Bilingual HumidityThresholdsCrossed{u"高湿警告值必须大于低湿警告值",
+                                              u"High Humidity  must be greater than Low Humidity"};
 
 bool CollectHumidities(platform::Ui& ui, ConfigDraft& draft) {
     if (ThresholdWanted(ui.controls, ids::LowHumidityEdit, draft, HumidityChannel) &&
@@ -131,8 +133,7 @@ bool CollectHumidities(platform::Ui& ui, ConfigDraft& draft) {
         return false;
     }
     if (!(draft.lowHumidity < draft.highHumidity)) {
-        ShowInWindowLanguage(ui, "高湿警告值必须大于低湿警告值",
-                             "High Humidity  must be greater than Low Humidity");
+        ShowInWindowLanguage(ui.messages, ui.controls, HumidityThresholdsCrossed);
         ui.controls.setFocus(ids::LowHumidityEdit);
         return false;
     }

@@ -1,10 +1,16 @@
 #include "protocol/firmware/FirmwareTick.h"
 
-#include "platform/Text.h"
-#include "protocol/WindowLanguage.h"
 #include "protocol/firmware/ArmFirmwareImage.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
+
+namespace {
+
+constexpr Bilingual UpdateInterrupted{u"升级中断,请确保设备连接良好!",
+                                      u"Update interrupt,please keep the device connected!"};
+
+}  // namespace
 
 bool WatchFirmwareTransfer(DeviceSession& session, const platform::Ui& ui) {
     if (session.updateState.load() != UpdateState::Transferring) {
@@ -16,8 +22,7 @@ bool WatchFirmwareTransfer(DeviceSession& session, const platform::Ui& ui) {
     // The worker closed the handles when it found the logger gone, and writes no frame after that.
     DisarmFirmwareImage(session);
     session.updateState.store(UpdateState::Idle);
-    ui.messages.show(platform::Utf8ToUtf16(InWindowLanguage(
-        ui.controls, "升级中断,请确保设备连接良好!", "Update interrupt,please keep the device connected!")));
+    ShowInWindowLanguage(ui.messages, ui.controls, UpdateInterrupted);
     return false;
 }
 

@@ -111,8 +111,8 @@ void FirmwareUpdate::writeCurrentFrame() {
     // Within a request's write limit, and never over a write still under way. Not retried here: the
     // outcome is not looked at, as a lost frame brings no acknowledgement and the worker's silence
     // pace leads to a resend, to the end of the transfer, or to the removal handling.
-    hid_.write(session_.writeHandle.load(), session_.txReport,
-               static_cast<int>(timing_.writeAttempt.count()));
+    static_cast<void>(hid_.write(session_.writeHandle.load(), session_.txReport,
+                                 static_cast<int>(timing_.writeAttempt.count())));
 }
 
 void FirmwareUpdate::enterAwaitingRestart() {

@@ -21,7 +21,6 @@
 #include "form/ThresholdEdits.h"
 #include "form/ZoneSync.h"
 #include "link/ReadInfoBlock.h"
-#include "protocol/ApplyInfoBlock.h"
 #include "protocol/BuildConfigPacket.h"
 #include "protocol/DecodeDeviceInfo.h"
 #include "protocol/TransferConfigPacket.h"
@@ -73,12 +72,14 @@ void Show(WindowServices& services, const Bilingual& message) {
 
 }  // namespace
 
-CUSBDlg::CUSBDlg(const WindowServices& services, FirmwareImages images)
+CUSBDlg::CUSBDlg(const WindowServices& services, FirmwareImages images, LinkTiming timing)
     : services_(services),
       ui_{services.controls, services.messages},
       state_(std::make_unique<WindowState>()),
       images_(std::move(images)),
-      firmwareUpdate_(state_->session, images_, services.hid, ui_, services.uiDispatch) {
+      timing_(timing),
+      firmwareUpdate_(state_->session, images_, services.hid, ui_, services.uiDispatch, timing),
+      restartWait_(timing.restartBound) {
     services_.timer.setHandler([this] { OnTimer(); });
 }
 
@@ -88,7 +89,7 @@ CUSBDlg::~CUSBDlg() {
 }
 
 Link CUSBDlg::loggerLink() {
-    return {state_->session, services_.hid, services_.messages};
+    return {state_->session, services_.hid, services_.messages, timing_};
 }
 
 void CUSBDlg::OnInitDialog() {
@@ -97,7 +98,7 @@ void CUSBDlg::OnInitDialog() {
 
     // The session is fresh: no paths, no logger, no notice, both handles invalid, nothing outstanding.
     linkWorker_ = std::make_unique<LinkWorker>(s.session, services_.hid, services_.uiDispatch,
-                                               services_.messages, &firmwareUpdate_);
+                                               services_.messages, &firmwareUpdate_, timing_);
     try {
         linkWorker_->start();
     } catch (const std::system_error&) {
@@ -106,9 +107,12 @@ void CUSBDlg::OnInitDialog() {
     }
 
     controls.select(ids::WindowLanguageCombo, static_cast<int>(s.uiLanguage));
-    ShowFormDefaults(controls, s.thresholds);
+    // The limits the default thresholds are read against until a logger tells its own.
     s.deviceInfo.tempLimitLow = -2000;
     s.deviceInfo.tempLimitHigh = 2000;
+    ShowFormDefaults(controls, s.thresholds);
+
+    controls.setChecked(ids::AutoStartBox, true);
 
     // After the edits: their change notifications have set bits that no one asked for.
     s.configPacket.usedLength = 0;
@@ -139,6 +143,9 @@ int CUSBDlg::runTick() {
     if (WatchFirmwareTransfer(s.session, ui_)) {
         return TransferTickPeriodMs;
     }
+    if (WatchFirmwareRestart(s.session, restartWait_, ui_)) {
+        ResetToNoLogger();
+    }
     takeLinkNotice();
     ProcessChangeFlags();
     TransferConfigPacket({loggerLink(), services_.controls, s.configPacket, s.deviceInfo});
@@ -167,22 +174,53 @@ void CUSBDlg::takeLinkNotice() {
 void CUSBDlg::takeOpenedLogger() {
     WindowState& s = *state_;
     const bool settingsLocked = services_.controls.isChecked(ids::LockBox);
-    if (!ReadInfoBlock(loggerLink(), s.infoBlock.bytes)) {
+    const bool read = ReadInfoBlock(loggerLink(), s.infoBlock.bytes);
+    if (read) {
+        ReadLoggerIdentity(s.infoBlock, s.deviceInfo);
+    }
+    if (s.session.updateState.load() == UpdateState::AwaitingRestart) {
+        if (read && restartWait_.isUpdatedLogger(s.infoBlock)) {
+            takeRestartedLogger();
+            return;
+        }
+        // Only the updated logger gets the write held for it. One that cannot be read may be it, and
+        // the technician is told; any other logger is taken as any arrival.
+        if (!read) {
+            ShowUpdateInterrupted(ui_);
+        }
+        endRestartWait();
+    }
+    if (!read || !IsConfigurableDeviceType(s.deviceInfo.deviceType)) {
         return;
     }
-    ReadLoggerIdentity(s.infoBlock, s.deviceInfo);
-    if (!IsConfigurableDeviceType(s.deviceInfo.deviceType)) {
-        return;
-    }
-    const InfoBlockTargets targets{ui_,          s.infoBlock,   s.deviceInfo,
-                                   s.thresholds, s.changeFlags, s.loggerClock};
-    if (!ApplyInfoBlock(targets, !settingsLocked)) {
-        return;
-    }
-    // A logger back from its firmware update gets the write it was updated for, in this very tick.
-    if (!TakeFirmwareRestart(s.session, s.changeFlags)) {
+    if (ApplyInfoBlock(infoBlockTargets(), !settingsLocked)) {
         ShowWriteReady(services_.controls, s.writeReady);
     }
+}
+
+// The updated logger, back with its new firmware, gets the write it was updated for in this very
+// tick. Only what it reports of itself is taken afresh: the settings to write are those held since
+// the button was pressed, whatever the form shows now.
+void CUSBDlg::takeRestartedLogger() {
+    WindowState& s = *state_;
+    if (IsConfigurableDeviceType(s.deviceInfo.deviceType) && AcceptInfoBlock(infoBlockTargets())) {
+        TakeFirmwareRestart(s.session, restartWait_, s.changeFlags);
+        return;
+    }
+    // Refused by a gate, which has said why: no write, and the window as for any refused logger.
+    endRestartWait();
+}
+
+void CUSBDlg::endRestartWait() {
+    state_->session.updateState.store(UpdateState::Idle);
+    restartWait_.drop();
+    // The button leaves the update's caption for the no-logger state.
+    ResetToNoLogger();
+}
+
+InfoBlockTargets CUSBDlg::infoBlockTargets() {
+    WindowState& s = *state_;
+    return {ui_, s.infoBlock, s.deviceInfo, s.thresholds, s.changeFlags, s.loggerClock};
 }
 
 void CUSBDlg::onClicked(platform::ControlId id) {
@@ -254,21 +292,47 @@ void CUSBDlg::ProcessChangeFlags() {
 
 void CUSBDlg::handleWriteRequest() {
     WindowState& s = *state_;
-    // A transfer started, one under way, or a refusal the update has told: the write waits for it.
-    if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+    // An update under way has the button; the write follows the logger's restart.
+    if (s.session.updateState.load() != UpdateState::Idle) {
         return;
     }
-    if (!CollectConfigDraft(ui_, s.deviceInfo, s.thresholds, s.configDraft)) {
+    // After a restart, the settings held since the press; for a press, the form as it is now,
+    // checked before anything is sent to the logger, its firmware included.
+    std::optional<HeldWrite> write = restartWait_.takeDue();
+    const bool afterRestart = write.has_value();
+    if (!afterRestart) {
+        write = collectWrite();
+    }
+    if (!write) {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
-    if (!BuildConfigPacket({s.configDraft, s.thresholds, s.loggerClock, s.deviceInfo, services_.controls},
+    // A transfer started: the write waits for the restart. Or a refusal the update has told: a
+    // logger back from an update is offered the write again, in place of the update's caption.
+    if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+        if (s.session.updateState.load() != UpdateState::Idle) {
+            restartWait_.hold(std::move(*write), s.infoBlock);
+        } else if (afterRestart) {
+            ShowWriteReady(services_.controls, s.writeReady);
+        }
+        return;
+    }
+    // The clock item is taken now, at the write itself.
+    if (!BuildConfigPacket({write->draft, write->thresholds, s.loggerClock, s.deviceInfo, write->autoStart},
                            s.configPacket)) {
         // Nothing of this form goes out, so the button keeps offering the write.
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
     ShowConfiguring(services_.controls);
+}
+
+std::optional<HeldWrite> CUSBDlg::collectWrite() {
+    WindowState& s = *state_;
+    if (!CollectConfigDraft(ui_, s.deviceInfo, s.thresholds, s.configDraft)) {
+        return std::nullopt;
+    }
+    return HeldWrite{s.configDraft, s.thresholds, services_.controls.isChecked(ids::AutoStartBox)};
 }
 
 void CUSBDlg::ResetToNoLogger() {

@@ -1,15 +1,19 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include "app/WindowServices.h"
 #include "app/WindowState.h"
 #include "link/Link.h"
+#include "link/LinkTiming.h"
 #include "link/LinkWorker.h"
 #include "platform/Controls.h"
 #include "platform/Ui.h"
+#include "protocol/ApplyInfoBlock.h"
 #include "protocol/firmware/FirmwareImages.h"
 #include "protocol/firmware/FirmwareUpdate.h"
+#include "protocol/firmware/RestartWait.h"
 
 namespace lc {
 
@@ -19,7 +23,8 @@ namespace lc {
 class CUSBDlg : public platform::ControlEvents {
   public:
     // With the firmware images the tool may send; without one for a model, its loggers are not updated.
-    CUSBDlg(const WindowServices& services, FirmwareImages images);
+    // The link's time bounds are the tool's own unless a test scales them down.
+    CUSBDlg(const WindowServices& services, FirmwareImages images, LinkTiming timing = {});
     // Stops the tick and the link worker, and waits for the worker to end.
     ~CUSBDlg() override;
     CUSBDlg(const CUSBDlg&) = delete;
@@ -48,7 +53,11 @@ class CUSBDlg : public platform::ControlEvents {
     int runTick();
     void takeLinkNotice();
     void takeOpenedLogger();
+    void takeRestartedLogger();
+    void endRestartWait();
+    InfoBlockTargets infoBlockTargets();
     void handleWriteRequest();
+    std::optional<HeldWrite> collectWrite();
     Link loggerLink();
 
     WindowServices services_;
@@ -56,7 +65,9 @@ class CUSBDlg : public platform::ControlEvents {
     // On the heap: the information block alone is a quarter of a megabyte.
     std::unique_ptr<WindowState> state_;
     FirmwareImages images_;
+    LinkTiming timing_;
     FirmwareUpdate firmwareUpdate_;
+    RestartWait restartWait_;
     // Last, so that it is stopped before anything it uses goes away.
     std::unique_ptr<LinkWorker> linkWorker_;
 };

@@ -1,51 +1,37 @@
 #include "form/FormDefaults.h"
 
-#include <string_view>
-
 #include "vocabulary/ControlIds.h"
 
 namespace lc {
 
-namespace {
-
-struct Selection {
-    platform::ControlId combo;
-    int index;
-};
-
-constexpr Selection Selections[] = {
-    {ids::ZoneCombo, 8}, {ids::DateFormatCombo, 2},     {ids::ChannelCombo, 0},
-    {ids::UnitCombo, 0}, {ids::ReportLanguageCombo, 1}, {ids::BatteryCombo, 2},
-};
-
-struct EditText {
-    platform::ControlId edit;
-    std::u16string_view text;
-};
-
-constexpr EditText Texts[] = {
-    {ids::StartDelayEdit, u"60"}, {ids::IntervalEdit, u"5"},       {ids::LowTempEdit, u"2.0"},
-    {ids::HighTempEdit, u"8.0"},  {ids::LowHumidityEdit, u"20.0"}, {ids::HighHumidityEdit, u"80.0"},
-    {ids::BrandEdit, u""},        {ids::DeviceNameEdit, u""},      {ids::CustomTextEdit, u""},
-    {ids::WebAddressEdit, u""},   {ids::DeviceIdEdit, u""},        {ids::IgnoreLastEdit, u"0"},
-};
-
-}  // namespace
-
 void ShowFormDefaults(platform::Controls& controls, AlertThresholds& thresholds) {
-    for (const Selection& selection : Selections) {
-        controls.select(selection.combo, selection.index);
+    controls.select(ids::ZoneCombo, 8);
+    controls.select(ids::DateFormatCombo, 2);
+    controls.select(ids::ChannelCombo, 0);
+    controls.select(ids::UnitCombo, 0);
+    controls.select(ids::ReportLanguageCombo, 1);
+    controls.select(ids::BatteryCombo, 2);
+
+    controls.setText(ids::StartDelayEdit, u"60");
+    controls.setText(ids::IntervalEdit, u"5");
+    controls.setText(ids::LowTempEdit, u"2.0");
+    thresholds.lowC = 2.0;
+    thresholds.lowF = 35.6;
+    controls.setText(ids::HighTempEdit, u"8.0");
+    thresholds.highC = 8.0;
+    thresholds.highF = 46.4;
+    ShowDefaultHumidity(controls);
+    for (platform::ControlId text :
+         {ids::BrandEdit, ids::DeviceNameEdit, ids::CustomTextEdit, ids::WebAddressEdit, ids::DeviceIdEdit}) {
+        controls.setText(text, u"");
     }
-    for (const EditText& edit : Texts) {
-        controls.setText(edit.edit, std::u16string(edit.text));
-    }
-    controls.setChecked(ids::AutoStartBox, true);
-    // The thresholds the temperature edits above show, in both units.
-    const AlertThresholds shown;
-    thresholds.lowC = shown.lowC;
-    thresholds.lowF = shown.lowF;
-    thresholds.highC = shown.highC;
-    thresholds.highF = shown.highF;
+    controls.setText(ids::IgnoreLastEdit, u"0");
+    controls.setChecked(ids::PushDeleteBox, false);
+}
+
+void ShowDefaultHumidity(platform::Controls& controls) {
+    controls.setText(ids::LowHumidityEdit, u"20.0");
+    controls.setText(ids::HighHumidityEdit, u"80.0");
 }
 
 }  // namespace lc

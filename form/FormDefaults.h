@@ -5,9 +5,13 @@
 
 namespace lc {
 
-// The form as a freshly opened window shows it: the combos' selections (all but the window
-// language's), the edits' texts, the auto-start box, and the held thresholds the temperature edits
-// show.
+// The settings a fresh window offers, and what a logger that keeps no settings of its own is shown
+// with, so that it never shows those of an earlier logger: the settings' combos, edits and the
+// push-delete box, and the held temperature thresholds. The window-language combo, the auto-start and
+// lock boxes, the alert box and which controls are enabled are left alone.
 void ShowFormDefaults(platform::Controls& controls, AlertThresholds& thresholds);
+
+// The default humidity thresholds alone, for a logger that keeps settings but measures no humidity.
+void ShowDefaultHumidity(platform::Controls& controls);
 
 }  // namespace lc

@@ -7,9 +7,6 @@
 
 namespace lc {
 
-namespace {
-
-// "UTC+hh:mm", with the sign at position 3 turned to "-" west of UTC.
 std::u16string ZoneItemText(int offsetMinutes) {
     const int magnitude = std::abs(offsetMinutes);
     std::u16string text = platform::FormatText("UTC+%02d:%02d", magnitude / 60, magnitude % 60);
@@ -18,8 +15,6 @@ std::u16string ZoneItemText(int offsetMinutes) {
     }
     return text;
 }
-
-}  // namespace
 
 void SelectZoneItem(platform::Controls& controls, std::int16_t offsetMinutes) {
     int index = controls.findItemWithPrefix(ids::ZoneCombo, ZoneItemText(offsetMinutes));

@@ -14,6 +14,7 @@
 #include "protocol/ApplyInfoBlock.h"
 #include "protocol/BuildConfigPacket.h"
 #include "tests/form/FormWindow.h"
+#include "vocabulary/ControlIds.h"
 
 namespace {
 
@@ -89,7 +90,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     const LoggerClock clock{26, 3, 29, 1, 30, 0};
     ConfigPacket packet;
-    fuzz::Require(BuildConfigPacket({draft, w.thresholds, clock, w.info, w.controls}, packet),
+    fuzz::Require(BuildConfigPacket(
+                      {draft, w.thresholds, clock, w.info, w.controls.isChecked(ids::AutoStartBox)}, packet),
                   "a collected form builds into a packet");
     fuzz::RequireWellFormedItems(packet);
     return 0;

@@ -31,13 +31,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (in.flag()) {
         packet.writeStage = WriteStage::PacketReady;  // an earlier packet still pending
         packet.usedLength = 7;
-        fuzz::Require(
-            !BuildConfigPacket({draft, thresholds, clock, info, controls}, packet) && packet.usedLength == 7,
-            "a pending packet is never overwritten");
+        fuzz::Require(!BuildConfigPacket(
+                          {draft, thresholds, clock, info, controls.isChecked(ids::AutoStartBox)}, packet) &&
+                          packet.usedLength == 7,
+                      "a pending packet is never overwritten");
         return 0;
     }
-    fuzz::Require(BuildConfigPacket({draft, thresholds, clock, info, controls}, packet),
-                  "a draft always builds into a packet");
+    fuzz::Require(
+        BuildConfigPacket({draft, thresholds, clock, info, controls.isChecked(ids::AutoStartBox)}, packet),
+        "a draft always builds into a packet");
     fuzz::RequireWellFormedItems(packet);
     return 0;
 }

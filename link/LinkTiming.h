@@ -20,6 +20,10 @@ struct LinkTiming {
     // ...at most this many times in a row; a logger that has acknowledged none of them has stopped
     // taking its firmware, and the transfer is abandoned.
     int firmwareFrameRepeats{5};
+    // After the closing frame a logger writes its new firmware and restarts, which takes it a few
+    // seconds; the system then finds it again and the tool reads it. A logger not back, read and
+    // accepted this long after its closing frame is given up, with the interruption message.
+    std::chrono::milliseconds restartBound{30000};
 };
 
 }  // namespace lc

@@ -19,6 +19,7 @@ constexpr std::size_t BlockBytes = 516;
 
 bool ReadInfoBlock(const Link& link, std::span<std::uint8_t> block) {
     DeviceSession& session = link.session;
+    std::ranges::fill(block, std::uint8_t{0});
     std::size_t gathered = 0;
     int foreignReplies = 0;
     for (;;) {

@@ -55,16 +55,13 @@ Listening AwaitListeningRead(DeviceSession& session, Clock::time_point deadline)
 }
 
 // Bounded; ends early when writeHandle turns invalid.
-Exchange AwaitReply(const DeviceSession& session, bool awaitsReply, milliseconds bound) {
+Exchange AwaitReply(const DeviceSession& session, milliseconds bound) {
     const auto deadline = Clock::now() + bound;
     do {
         if (!LoggerOpen(session)) {
             return Exchange::NoLogger;
         }
         PollPause();
-        if (!awaitsReply) {
-            return Exchange::Sent;
-        }
         if (session.rxMarker.load(std::memory_order_acquire) >= 0) {
             return Exchange::Replied;
         }
@@ -118,10 +115,11 @@ Exchange WriteRequest(const Link& link) {
 
 Exchange WriteAndAwaitReply(const Link& link, bool awaitsReply) {
     const Exchange written = WriteRequest(link);
-    if (written != Exchange::Sent) {
+    // A request without a reply is done once written, whether or not the logger stays.
+    if (written != Exchange::Sent || !awaitsReply) {
         return written;
     }
-    return AwaitReply(link.session, awaitsReply, link.timing.requestBound);
+    return AwaitReply(link.session, link.timing.requestBound);
 }
 
 }  // namespace

@@ -10,7 +10,9 @@ int SendCommand(const Link& link, std::uint8_t command, std::uint8_t frameLength
     DeviceSession& session = link.session;
     // Nothing answers the end of a configuration write or of a firmware transfer.
     const bool awaitsReply = command != ConfigEndCommand && command != FirmwareEndCommand;
-    const int noLogger = awaitsReply ? 1 : 0;
+    // Whatever the command: one that never reached a logger is never reported as sent, so that a
+    // configuration write is not taken as stored when its store command found the logger gone.
+    constexpr int noLogger = 1;
     if (session.writeHandle.load() == platform::InvalidHidHandle) {
         return noLogger;
     }

@@ -7,16 +7,18 @@
 
 namespace lc {
 
-bool ApplyInfoBlock(const InfoBlockTargets& targets, bool fullFill) {
+bool AcceptInfoBlock(const InfoBlockTargets& targets) {
     DecodeDeviceInfo(targets.block, targets.info);
     ApplyRecordLimit(targets.block, targets.info);
     if (!targets.ui.controls.isChecked(ids::LockBox)) {
         targets.changes.set(change::RefreshChannel);
     }
-    if (!PassesToolVersionGate(targets.ui, targets.info)) {
-        return false;
-    }
-    if (CheckCalibrationExpiry(targets.ui, targets.block, targets.info, targets.clock)) {
+    return PassesToolVersionGate(targets.ui, targets.info) &&
+           !CheckCalibrationExpiry(targets.ui, targets.block, targets.info, targets.clock);
+}
+
+bool ApplyInfoBlock(const InfoBlockTargets& targets, bool fullFill) {
+    if (!AcceptInfoBlock(targets)) {
         return false;
     }
     if (fullFill) {

@@ -24,4 +24,8 @@ struct InfoBlockTargets {
 // refreshes only the device ID. False: a gate refused the logger and the form is left as it was.
 [[nodiscard]] bool ApplyInfoBlock(const InfoBlockTargets& targets, bool fullFill);
 
+// The part of ApplyInfoBlock that leaves the form alone: what the logger reports of itself (firmware,
+// model, capacity) is decoded and the gates run. False: a gate refused the logger.
+bool AcceptInfoBlock(const InfoBlockTargets& targets);
+
 }  // namespace lc

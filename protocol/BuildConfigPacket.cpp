@@ -4,7 +4,6 @@
 
 #include "protocol/ConfigItem.h"
 #include "protocol/ValueEncoding.h"
-#include "vocabulary/ControlIds.h"
 
 namespace lc {
 
@@ -40,7 +39,7 @@ void AddLeadingItems(ItemWriter& items, const PacketSources& sources) {
     items.addByte(0x4A, draft.pushDelete);
     items.addByte(0x4F, draft.alertEnabled);
     items.addByte(0x4D, 1);
-    items.addByte(0x82, sources.controls.isChecked(ids::AutoStartBox) ? 1 : 0);
+    items.addByte(0x82, sources.autoStart ? 1 : 0);
     items.addByte(0x0F, draft.temperatureUnit);
 }
 

@@ -9,12 +9,6 @@ namespace lc {
 
 namespace {
 
-struct CalendarDate {
-    std::uint8_t year;  // year - 2000
-    std::uint8_t month;
-    std::uint8_t day;
-};
-
 // A logger without a valid expiry stamp is treated as expiring on 1 June 2021.
 constexpr CalendarDate DefaultExpiry{21, 6, 1};
 
@@ -30,15 +24,15 @@ constexpr Bilingual CalibrationExpired{
 constexpr Bilingual CalibrationExpiresSoon{u"设备校准数据将在%d天后过期!",
                                            u"The calibration will expire in %d day!"};
 
-CalendarDate StoredExpiry(const InfoBlock& block) {
+}  // namespace
+
+CalendarDate CalibrationExpiry(const InfoBlock& block) {
     using namespace infoblock;
     const CalendarDate stored{Byte(block, ExpiryYear), Byte(block, ExpiryMonth), Byte(block, ExpiryDay)};
     const std::uint8_t check = Byte(block, ExpiryCheck);
     const auto sum = static_cast<std::uint8_t>(stored.year + stored.month + stored.day);
     return (check == sum && check != 0) ? stored : DefaultExpiry;
 }
-
-}  // namespace
 
 std::uint32_t DayNumber(std::uint8_t year, std::uint8_t month, std::uint8_t day) {
     const std::uint32_t yearsBefore = static_cast<std::uint8_t>(year - 1);
@@ -56,7 +50,7 @@ bool CheckCalibrationExpiry(platform::Ui ui, const InfoBlock& block, const Devic
     if (info.deviceType == DeviceTypeWithoutExpiry || info.modelCode != ExpiringModel) {
         return false;
     }
-    const CalendarDate expiryDate = StoredExpiry(block);
+    const CalendarDate expiryDate = CalibrationExpiry(block);
     const std::uint32_t expiry = DayNumber(expiryDate.year, expiryDate.month, expiryDate.day);
     const std::uint32_t today = DayNumber(clock.year, clock.month, clock.day);
     if (today >= expiry) {

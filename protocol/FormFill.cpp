@@ -1,5 +1,6 @@
 #include "protocol/FormFill.h"
 
+#include "form/FormDefaults.h"
 #include "protocol/BlockText.h"
 #include "protocol/InfoBlockLayout.h"
 #include "vocabulary/ControlIds.h"
@@ -18,9 +19,13 @@ void FillForm(platform::Controls& controls, const InfoBlock& block, const Device
     controls.enable(ids::DateFormatCombo, true);
     if (CarriesStoredSettings(info)) {
         FillFromStoredSettings(controls, block, info, thresholds, changes);
-    } else {
-        FillFromModel(controls, info);
+        return;
     }
+    // A logger that keeps no settings is offered the window's defaults, never an earlier logger's
+    // settings; its device ID is always its own.
+    ShowFormDefaults(controls, thresholds);
+    FillFromModel(controls, info);
+    RefreshDeviceId(controls, block, changes);
 }
 
 }  // namespace lc

@@ -12,7 +12,8 @@ namespace lc {
 void RefreshDeviceId(platform::Controls& controls, const InfoBlock& block, ChangeFlags& changes);
 
 // Brings the form in line with an accepted logger: its stored settings when the block carries them,
-// otherwise only which channel, unit and threshold controls its model offers.
+// otherwise the window's defaults, its device ID, and the channel, unit and threshold controls its
+// model offers.
 void FillForm(platform::Controls& controls, const InfoBlock& block, const DeviceInfo& info,
               AlertThresholds& thresholds, ChangeFlags& changes);
 

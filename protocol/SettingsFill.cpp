@@ -1,3 +1,4 @@
+#include "form/FormDefaults.h"
 #include "form/ZoneItem.h"
 #include "platform/Text.h"
 #include "protocol/BlockText.h"
@@ -95,6 +96,8 @@ void ShowHumidity(platform::Controls& controls, const InfoBlock& block, const De
                          platform::FormatText("%1.1f", Unsigned16(block, LowHumidityRaw) / 10.0));
         controls.enable(ids::LowHumidityEdit, true);
     } else {
+        // Not an earlier logger's figures: the window's own, until a channel with humidity is chosen.
+        ShowDefaultHumidity(controls);
         controls.enable(ids::HighHumidityEdit, false);
         controls.enable(ids::LowHumidityEdit, false);
     }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Fails, naming the includes, when a file includes a header of a layer above its own. From the top:
-# app; protocol and form (form reads protocol's DeviceInfo record only); link; platform and the
-# window's vocabulary; sim beside, using only platform.
+# app; settings (the files, on form); protocol and form (form reads protocol's DeviceInfo record
+# only); link; platform and the window's vocabulary; sim beside, using only platform.
 # Usage: scripts/check-layers.sh
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
@@ -12,6 +12,7 @@ declare -A allowed=(
     [link]='link/|platform/'
     [form]='form/|platform/|vocabulary/|protocol/DeviceInfo\.h'
     [protocol]='protocol/|form/|link/|platform/|vocabulary/'
+    [settings]='settings/|form/|platform/|protocol/DeviceInfo\.h'
     [sim]='sim/|platform/'
 )
 status=0

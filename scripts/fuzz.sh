@@ -12,7 +12,7 @@ cd "$root"
 seconds="${1:-30}"
 shift || true
 targets=("$@")
-[[ ${#targets[@]} -gt 0 ]] || targets=(InfoBlockFuzz FormTextFuzz ReportIntakeFuzz FirmwareImageFuzz PacketBuildFuzz)
+[[ ${#targets[@]} -gt 0 ]] || targets=(InfoBlockFuzz FormTextFuzz ReportIntakeFuzz FirmwareImageFuzz PacketBuildFuzz SettingsFileFuzz)
 
 cmake --preset fuzz >/dev/null
 cmake --build --preset fuzz --target "${targets[@]}"

@@ -164,12 +164,11 @@ platform::HidTransfer VirtualHidBus::write(platform::HidHandle handle, const pla
         return Outcome(live(*open) ? platform::HidIo::TimedOut : platform::HidIo::Failed);
     }
     const Reaction reaction = slot.logger->receive(report);
-    if (!reaction.taken) {
-        return Outcome(platform::HidIo::Failed);
-    }
-    observe(FormatFrameLine(report));
-    for (const InputReport& reply : reaction.replies) {
-        deliver(open->slot, reply);
+    if (reaction.taken) {
+        observe(FormatFrameLine(report));
+        for (const InputReport& reply : reaction.replies) {
+            deliver(open->slot, reply);
+        }
     }
     switch (reaction.departure) {
         case Reaction::Departure::Stays:
@@ -182,7 +181,8 @@ platform::HidTransfer VirtualHidBus::write(platform::HidHandle handle, const pla
             slot.returnsAt = std::chrono::steady_clock::now() + slot.logger->restartDelay();
             break;
     }
-    return Outcome(platform::HidIo::Completed, ReportBytes);
+    return reaction.taken ? Outcome(platform::HidIo::Completed, ReportBytes)
+                          : Outcome(platform::HidIo::Failed);
 }
 
 bool VirtualHidBus::exists(const std::string& path) {

@@ -44,6 +44,18 @@ Reaction VirtualLogger::receive(const platform::HidReport& output) {
         reaction.taken = false;
         return reaction;
     }
+    if (leaveBefore_ == output[1]) {
+        leaveBefore_.reset();
+        reaction.taken = false;
+        reaction.departure = Reaction::Departure::Leaves;
+        return reaction;
+    }
+    if (const auto refused = refusedCommands_.find(output[1]);
+        refused != refusedCommands_.end() && refused->second > 0) {
+        --refused->second;
+        reaction.taken = false;
+        return reaction;
+    }
     received_.push_back(output);
     if (leaveCountdown_ > 0 && --leaveCountdown_ == 0) {
         reaction.departure = Reaction::Departure::Leaves;
@@ -183,6 +195,16 @@ void VirtualLogger::leaveAtRequest(int nthFromNow) {
 void VirtualLogger::refuseOutputReports(int count) {
     std::lock_guard lock(mutex_);
     refusedReports_ = count;
+}
+
+void VirtualLogger::refuseCommand(std::uint8_t command, int count) {
+    std::lock_guard lock(mutex_);
+    refusedCommands_[command] = count;
+}
+
+void VirtualLogger::leaveBeforeCommand(std::uint8_t command) {
+    std::lock_guard lock(mutex_);
+    leaveBefore_ = command;
 }
 
 void VirtualLogger::swallowReplies(int count) {

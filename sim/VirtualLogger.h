@@ -48,6 +48,11 @@ class VirtualLogger {
     void leaveAtRequest(int nthFromNow);
     // The next count output reports are not taken: their writes fail.
     void refuseOutputReports(int count);
+    // The next count output reports carrying this command are not taken: their writes fail.
+    void refuseCommand(std::uint8_t command, int count);
+    // The logger leaves the bus just before the next report carrying this command reaches it: that
+    // report is never taken and its write fails, as when the cable is pulled between two frames.
+    void leaveBeforeCommand(std::uint8_t command);
     // The next count replies are never sent.
     void swallowReplies(int count);
     // The next count replies carry this reply code instead of their own.
@@ -98,6 +103,8 @@ class VirtualLogger {
     std::vector<std::string> violations_;
     int leaveCountdown_ = 0;
     int refusedReports_ = 0;
+    std::map<std::uint8_t, int> refusedCommands_;
+    std::optional<std::uint8_t> leaveBefore_;
     int swallowCount_ = 0;
     int foreignCount_ = 0;
     std::uint8_t foreignCode_ = 0;

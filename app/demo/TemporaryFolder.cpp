@@ -1,9 +1,8 @@
 #include "app/demo/TemporaryFolder.h"
 
-#include <stdlib.h>
-
-#include <string>
 #include <system_error>
+
+#include "app/demo/FreshFolder.h"
 
 namespace lc::demo {
 
@@ -13,10 +12,7 @@ TemporaryFolder::TemporaryFolder(const char* prefix) {
     if (error) {
         return;
     }
-    std::string name = (base / prefix).string() + "-XXXXXX";
-    if (::mkdtemp(name.data()) != nullptr) {
-        path_ = name;
-    }
+    path_ = MakeFreshFolder(base / prefix);
 }
 
 TemporaryFolder::~TemporaryFolder() {

@@ -4,6 +4,8 @@
 
 #include <utility>
 
+#include "app/main/ProductionLineDialog.h"
+#include "app/main/SettingsMenu.h"
 #include "app/resources/DialogTemplate.h"
 
 namespace lc {
@@ -11,6 +13,9 @@ namespace {
 
 // The window's menu item for the About box; the desktop's own window menu cannot be extended here.
 constexpr char16_t AboutMenuText[] = u"关于 FW(&A)...";
+const QString SaveSettingsText = QStringLiteral("Save settings…");
+const QString LoadSettingsText = QStringLiteral("Load settings…");
+const QString ProductionLineText = QStringLiteral("Production line…");
 
 }  // namespace
 
@@ -23,9 +28,16 @@ ConfigurationWindow::ConfigurationWindow(platform::HidAccess& hid, FirmwareImage
       dialog_(resources::ConfigDialogTemplate(), art_),
       controls_(dialog_),
       messages_(MakeToolMessages(output, &dialog_)),
-      logic_(WindowServices{controls_, *messages_, timer_, uiDispatch_, clock_, hid}, std::move(images)) {
+      messageLog_(*messages_),
+      hid_(hid),
+      logic_(WindowServices{controls_, messageLog_, timer_, uiDispatch_, clock_, hid}, std::move(images)) {
     controls_.setEvents(&logic_);
     dialog_.addWindowMenuItem(QString::fromUtf16(AboutMenuText), [this] { openAboutBox(); });
+    dialog_.addWindowMenuItem(SaveSettingsText,
+                              [this] { SaveSettingsFromWindow(&dialog_, controls_, messageLog_); });
+    dialog_.addWindowMenuItem(LoadSettingsText,
+                              [this] { LoadSettingsIntoWindow(&dialog_, logic_, controls_, messageLog_); });
+    dialog_.addWindowMenuItem(ProductionLineText, [this] { openProductionLine(); });
 }
 
 ConfigurationWindow::~ConfigurationWindow() {
@@ -35,6 +47,17 @@ ConfigurationWindow::~ConfigurationWindow() {
 void ConfigurationWindow::run() {
     logic_.OnInitDialog();
     dialog_.exec();
+}
+
+void ConfigurationWindow::openProductionLine() {
+    std::optional<settings::LoggerSettings> file = ChooseSettingsFile(&dialog_, controls_, messageLog_);
+    if (!file) {
+        return;
+    }
+    // Modal over the window; the window's tick goes on in the box's own event loop.
+    ProductionLineDialog line(DrivenWindow{logic_, controls_, hid_, messageLog_, messageLog_.shown},
+                              messageLog_, std::move(*file), clock_, &dialog_);
+    line.exec();
 }
 
 void ConfigurationWindow::openAboutBox() {

@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "app/CUSBDlg.h"
+#include "app/batch/MessageLog.h"
 #include "app/main/MessageOutput.h"
 #include "platform/HidAccess.h"
 #include "platform/posix/SystemLocalClock.h"
@@ -15,8 +16,8 @@
 namespace lc {
 
 // The configuration window: the real dialog and its controls, the window's logic on them, its tick
-// timer, its messages (boxes unless told otherwise) and the About item of its menu. Loggers are
-// reached through hid.
+// timer, its messages (boxes unless told otherwise) and its menu: About, the settings files and the
+// production line. Loggers are reached through hid.
 class ConfigurationWindow {
   public:
     // With the firmware images supplied beside the program or installed with it.
@@ -36,11 +37,14 @@ class ConfigurationWindow {
 
   private:
     void openAboutBox();
+    void openProductionLine();
 
     platform::DialogArt art_;
     platform::TemplateDialog dialog_;
     platform::QtControls controls_;
     std::unique_ptr<platform::MessageBox> messages_;
+    MessageLog messageLog_;
+    platform::HidAccess& hid_;
     platform::QtTimer timer_;
     platform::QtUiDispatch uiDispatch_;
     platform::SystemLocalClock clock_;

@@ -3,6 +3,7 @@
 #include "form/ChangeFlags.h"
 #include "link/DeviceSession.h"
 #include "platform/Ui.h"
+#include "protocol/firmware/RestartWait.h"
 
 namespace lc {
 
@@ -12,9 +13,16 @@ namespace lc {
 // (false).
 [[nodiscard]] bool WatchFirmwareTransfer(DeviceSession& session, const platform::Ui& ui);
 
-// For a logger that has just been accepted: when it is coming back from a firmware update, asks for
-// the write the user pressed the button for and returns true (the tick then does not offer the write
-// button); false otherwise.
-[[nodiscard]] bool TakeFirmwareRestart(DeviceSession& session, ChangeFlags& changeFlags);
+// The tick's watch over the wait for an updated logger's restart, after the transfer watch. True when
+// the logger is not back within the restart bound: the wait is over with the interruption message,
+// and the window is to return to its no-logger state.
+[[nodiscard]] bool WatchFirmwareRestart(DeviceSession& session, RestartWait& wait, const platform::Ui& ui);
+
+// The updated logger is back and accepted: asks for the write the user pressed the button for, which
+// takes the settings held since the press, in this very tick.
+void TakeFirmwareRestart(DeviceSession& session, RestartWait& wait, ChangeFlags& changeFlags);
+
+// "The update was interrupted", in the window language.
+void ShowUpdateInterrupted(const platform::Ui& ui);
 
 }  // namespace lc

@@ -66,24 +66,22 @@ bool FirmwareUpdate::armImageFor(const DeviceInfo& info) {
 void FirmwareUpdate::SendFirmwareFrame(bool again) {
     // Bounded: the UI thread's write returns within its time limit and waits for nothing.
     firstFrameWriting_.wait(true);
-    if (again) {
-        writeCurrentFrame();
+    if (!again && !buildNextFrame()) {
         return;
     }
-    const NextFrame next = buildNextFrame();
-    if (next == NextFrame::None) {
-        return;
-    }
-    writeCurrentFrame();
-    if (next == NextFrame::ClosingFrame) {
+    // The logger restarts only once it has the closing frame. One that could not be written stays
+    // the current frame: the worker's silence pace writes it again like a data frame, or lets the
+    // transfer go with the interruption message, so the tool never waits for a restart that was not
+    // asked for.
+    if (writeCurrentFrame() && session_.txReport[ReplyCodeByte] == FirmwareEndCommand) {
         enterAwaitingRestart();
     }
 }
 
-FirmwareUpdate::NextFrame FirmwareUpdate::buildNextFrame() {
+bool FirmwareUpdate::buildNextFrame() {
     const std::uint32_t length = session_.imageLength.load();
     if (length == 0) {
-        return NextFrame::None;
+        return false;
     }
     platform::HidReport& frame = session_.txReport;
     const std::uint32_t offset = session_.imageOffset.load();
@@ -94,25 +92,27 @@ FirmwareUpdate::NextFrame FirmwareUpdate::buildNextFrame() {
         if (percent != FirmwarePercent(offset, length)) {
             postButtonText(platform::FormatText("升级中(%02d%%)", percent), false);
         }
-        return NextFrame::Frame;
+        return true;
     }
     // The last data frame carries a payload; once it is acknowledged the empty one follows, and once
     // that is acknowledged the closing frame.
     if (frame[FrameLengthByte] > MinFrameLength) {
         BuildEmptyFirmwareFrame(frame, length);
-        return NextFrame::Frame;
+        return true;
     }
     BuildFirmwareClosingFrame(frame);
     DisarmFirmwareImage(session_);
-    return NextFrame::ClosingFrame;
+    return true;
 }
 
-void FirmwareUpdate::writeCurrentFrame() {
-    // Within a request's write limit, and never over a write still under way. Not retried here: the
-    // outcome is not looked at, as a lost frame brings no acknowledgement and the worker's silence
-    // pace leads to a resend, to the end of the transfer, or to the removal handling.
-    static_cast<void>(hid_.write(session_.writeHandle.load(), session_.txReport,
-                                 static_cast<int>(timing_.writeAttempt.count())));
+bool FirmwareUpdate::writeCurrentFrame() {
+    // Within a request's write limit, and never over a write still under way. Not retried here: a
+    // lost frame brings no acknowledgement, and the worker's silence pace leads to a resend, to the
+    // end of the transfer, or to the removal handling.
+    const platform::HidTransfer written = hid_.write(session_.writeHandle.load(), session_.txReport,
+                                                     static_cast<int>(timing_.writeAttempt.count()));
+    return written.outcome == platform::HidIo::Completed &&
+           written.byteCount == static_cast<int>(session_.txReport.size());
 }
 
 void FirmwareUpdate::enterAwaitingRestart() {

@@ -30,11 +30,11 @@ class FirmwareUpdate : public FirmwareFrameSender {
     void SendFirmwareFrame(bool again) override;
 
   private:
-    enum class NextFrame { None, Frame, ClosingFrame };
-
     [[nodiscard]] bool armImageFor(const DeviceInfo& info);
-    NextFrame buildNextFrame();
-    void writeCurrentFrame();
+    // False when nothing is armed and no frame follows.
+    bool buildNextFrame();
+    // True when the whole report was written.
+    bool writeCurrentFrame();
     void enterAwaitingRestart();
     void postButtonText(std::u16string text, bool invalidate);
 

@@ -56,6 +56,34 @@ TEST_F(ReadyLogger, PulledOutMidWriteTellsOfTheSendFailureAloneAndAsksForALogger
     EXPECT_EQ(tool.text(ids::WriteButton), "请插入设备");
 }
 
+// The logger answers the last item and is gone before the store command: the settings are not
+// stored, and the technician is told so in the window language.
+TEST(StoreCommand, ThatFindsTheLoggerGoneIsTheSendFailure) {
+    struct Case {
+        int windowLanguage;
+        const char* message;
+    };
+    for (const Case& c :
+         {Case{0, "配置失败(命令发送失败)!"}, Case{1, "Setting failed(Send Command Failed)!"}}) {
+        SCOPED_TRACE(c.message);
+        ToolUnderTest tool;
+        tool.tick();
+        ASSERT_TRUE(tool.controls.userSelect(ids::WindowLanguageCombo, c.windowLanguage));
+        sim::VirtualLogger& logger = tool.plugInAndTake(sim::DemoLogger());
+        logger.leaveBeforeCommand(0x94);
+
+        ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+        tool.tick();
+
+        EXPECT_EQ(CommandsReceived(logger, 0xFF), 1);
+        EXPECT_EQ(CommandsReceived(logger, 0x94), 0);
+        EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{c.message});
+        ASSERT_TRUE(tool.noticePosted(LinkEvent::Removed));
+        tool.tick();
+        EXPECT_EQ(tool.messages.shown.size(), 1u);
+    }
+}
+
 TEST_F(ReadyLogger, TwoClicksWithinOneTickAreOneWrite) {
     tool.controls.userClick(ids::WriteButton);
     tool.controls.userClick(ids::WriteButton);

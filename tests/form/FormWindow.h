@@ -17,8 +17,8 @@ namespace lc::testing {
 class FormWindow : public platform::ControlEvents {
   public:
     FormWindow() {
-        controls.select(ids::WindowLanguageCombo, 0);
         ShowFormDefaults(controls, thresholds);
+        controls.select(ids::WindowLanguageCombo, 0);
         controls.setEvents(this);
     }
     ~FormWindow() override { controls.setEvents(nullptr); }

@@ -1,11 +1,7 @@
 #include <gtest/gtest.h>
 
-#include <stdlib.h>
-#include <time.h>
-
 #include <array>
-#include <ctime>
-#include <optional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -17,10 +13,10 @@
 #include "form/ZoneSync.h"
 #include "form/ZoneText.h"
 #include "platform/Text.h"
-#include "platform/posix/SystemLocalClock.h"
 #include "tests/fakes/FakeLocalClock.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/form/FormWindow.h"
+#include "tests/world/PcClock.h"
 
 namespace lc {
 namespace {
@@ -81,54 +77,17 @@ TEST(UpdateLoggerClock, MovesThePcTimeIntoTheChosenZoneAcrossDaysMonthsAndYears)
     }
 }
 
-// The PC's zone set for the test process as the desktop sets it, put back afterwards. POSIX zone rules
-// need no zone database on the machine.
-class PcZone {
-  public:
-    explicit PcZone(const char* rule) {
-        if (const char* tz = getenv("TZ")) {
-            previous_ = tz;
-        }
-        setenv("TZ", rule, 1);
-        tzset();
-    }
-    ~PcZone() {
-        if (previous_) {
-            setenv("TZ", previous_->c_str(), 1);
-        } else {
-            unsetenv("TZ");
-        }
-        tzset();
-    }
-    PcZone(const PcZone&) = delete;
-    PcZone& operator=(const PcZone&) = delete;
-
-  private:
-    std::optional<std::string> previous_;
-};
-
 struct TrueTimeCase {
     const char* what;
-    const char* pcZone;
+    const world::PcZone& pcZone;
     std::array<int, 6> utc;  // year, month, day, hour, minute, second
     int zone;
     LoggerClock expected;
 };
 
-std::time_t UtcMoment(const std::array<int, 6>& utc) {
-    struct tm fields {};
-    fields.tm_year = utc[0] - 1900;
-    fields.tm_mon = utc[1] - 1;
-    fields.tm_mday = utc[2];
-    fields.tm_hour = utc[3];
-    fields.tm_min = utc[4];
-    fields.tm_sec = utc[5];
-    return timegm(&fields);
-}
-
-constexpr const char* Berlin = "CET-1CEST,M3.5.0,M10.5.0/3";
-constexpr const char* Sydney = "AEST-10AEDT,M10.1.0,M4.1.0/3";
-constexpr const char* Shanghai = "CST-8";
+using world::Berlin;
+using world::Shanghai;
+using world::Sydney;
 
 TEST(UpdateLoggerClock, GivesTheTrueTimeOfTheChosenZoneOnBothSidesOfADaylightSavingChange) {
     const TrueTimeCase cases[] = {
@@ -153,12 +112,11 @@ TEST(UpdateLoggerClock, GivesTheTrueTimeOfTheChosenZoneOnBothSidesOfADaylightSav
     };
     for (const TrueTimeCase& c : cases) {
         SCOPED_TRACE(c.what);
-        const PcZone pcZone(c.pcZone);
-        const platform::SystemLocalClock pcClock([&] { return UtcMoment(c.utc); });
+        const std::unique_ptr<platform::LocalClock> pcClock = world::PcClockAt(c.pcZone, c.utc);
         ClockWindow window;
         window.controls.select(ids::ZoneCombo, ZoneIndex(c.zone));
-        UpdateLoggerClock(window.ui, pcClock, window.memory, window.clock, window.changeFlags);
-        UpdateLoggerClock(window.ui, pcClock, window.memory, window.clock, window.changeFlags);
+        UpdateLoggerClock(window.ui, *pcClock, window.memory, window.clock, window.changeFlags);
+        UpdateLoggerClock(window.ui, *pcClock, window.memory, window.clock, window.changeFlags);
         EXPECT_EQ(Fields(window.clock), Fields(c.expected));
         EXPECT_EQ(
             window.controls.text(ids::TimeDisplay),

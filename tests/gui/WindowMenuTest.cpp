@@ -83,7 +83,8 @@ TEST_F(WindowMenuTest, TheAboutItemOpensTheAboutBoxWhileTheTickGoesOn) {
     guard.start(10s);
     rightClickOnThePicture();
 
-    EXPECT_EQ(menuItems, QStringList{QStringLiteral("关于 FW(&A)...")});
+    EXPECT_EQ(menuItems, (QStringList{QStringLiteral("关于 FW(&A)..."), QStringLiteral("Save settings…"),
+                                      QStringLiteral("Load settings…"), QStringLiteral("Production line…")}));
     EXPECT_EQ(aboutCaption, QStringLiteral("关于 FW"));
     aboutLabels.sort();
     QStringList expected{QStringLiteral("FW MKL27Z64   V1.E14"), QStringLiteral("FW MKL26Z128 V4.066 696"),

@@ -27,9 +27,11 @@ namespace lc::testing {
 // it pumps.
 template <class Hid>
 struct WindowOn {
-    // Without images the tool has no firmware to offer and every write is a configuration write.
-    explicit WindowOn(FirmwareImages images = FirmwareImages::Load({}))
-        : window{WindowServices{controls, messages, timer, uiDispatch, clock, bus}, std::move(images)} {
+    // Without images the tool has no firmware to offer and every write is a configuration write. The
+    // link's time bounds may be scaled down, so that a test sees a bound reached in good time.
+    explicit WindowOn(FirmwareImages images = FirmwareImages::Load({}), LinkTiming timing = {})
+        : window{WindowServices{controls, messages, timer, uiDispatch, clock, bus}, std::move(images),
+                 timing} {
         controls.setEvents(&window);
         window.OnInitDialog();
     }

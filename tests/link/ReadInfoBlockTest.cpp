@@ -13,13 +13,14 @@
 namespace lc::testing {
 namespace {
 
-constexpr std::uint8_t Untouched = 0xEE;
+// What an earlier logger's read left in the buffer.
+constexpr std::uint8_t EarlierByte = 0xEE;
 
 using Buffer = std::array<std::uint8_t, 1024>;
 
-Buffer UntouchedBuffer() {
+Buffer EarlierLoggersBuffer() {
     Buffer buffer;
-    buffer.fill(Untouched);
+    buffer.fill(EarlierByte);
     return buffer;
 }
 
@@ -34,16 +35,12 @@ std::vector<unsigned> InfoRequestOffsets(const sim::VirtualLogger& logger) {
     return offsets;
 }
 
-// How many bytes the read gathered: the buffer holds the logger's memory (its block, then zeros) up to
-// there and is untouched from there on.
-std::size_t Gathered(const Buffer& buffer, const sim::LoggerBlock& block) {
-    std::size_t at = 0;
-    while (at < buffer.size() && buffer[at] == (at < block.size() ? block[at] : 0)) {
-        ++at;
-    }
-    EXPECT_TRUE(std::all_of(buffer.begin() + static_cast<std::ptrdiff_t>(at), buffer.end(),
-                            [](std::uint8_t byte) { return byte == Untouched; }));
-    return at;
+// The buffer after a read that gathered this many bytes: the logger's memory (its block, then zeros)
+// up to there, zeros from there on; nothing of what the buffer held before.
+Buffer AfterRead(const sim::LoggerBlock& block, std::size_t gathered) {
+    Buffer expected{};
+    std::copy_n(block.begin(), std::min(gathered, block.size()), expected.begin());
+    return expected;
 }
 
 struct SliceCase {
@@ -67,11 +64,11 @@ TEST_P(ReadInfoBlockSlices, GathersUntil516BytesOrAnEmptyReply) {
     description.sliceBytes = slices.sliceBytes;
     description.blockEndsAfter = slices.blockEndsAfter;
     sim::VirtualLogger& logger = bench.openLogger(description);
-    Buffer buffer = UntouchedBuffer();
+    Buffer buffer = EarlierLoggersBuffer();
 
     EXPECT_TRUE(ReadInfoBlock(bench.link, buffer));
 
-    EXPECT_EQ(Gathered(buffer, logger.block()), slices.gathered);
+    EXPECT_EQ(buffer, AfterRead(logger.block(), slices.gathered));
     const std::vector<unsigned> offsets = InfoRequestOffsets(logger);
     ASSERT_EQ(offsets.size(), slices.requests);
     for (std::size_t request = 0; request < offsets.size(); ++request) {
@@ -92,14 +89,14 @@ INSTANTIATE_TEST_SUITE_P(Logger, ReadInfoBlockSlices,
 TEST(ReadInfoBlock, NeverWritesPastTheGivenBuffer) {
     LinkBench bench;
     sim::VirtualLogger& logger = bench.openLogger();
-    std::vector<std::uint8_t> buffer(530, Untouched);
+    std::vector<std::uint8_t> buffer(530, EarlierByte);
 
     EXPECT_TRUE(ReadInfoBlock(bench.link, std::span(buffer).first(516)));
 
     const sim::LoggerBlock block = logger.block();
     EXPECT_TRUE(std::equal(block.begin(), block.end(), buffer.begin()));
-    EXPECT_TRUE(
-        std::all_of(buffer.begin() + 516, buffer.end(), [](std::uint8_t byte) { return byte == Untouched; }));
+    EXPECT_TRUE(std::all_of(buffer.begin() + 516, buffer.end(),
+                            [](std::uint8_t byte) { return byte == EarlierByte; }));
 }
 
 struct ForeignCase {
@@ -117,14 +114,14 @@ TEST_P(ReadInfoBlockForeignReplies, ToleratesTenOverTheWholeRead) {
     LinkBench bench;
     sim::VirtualLogger& logger = bench.openLogger();
     logger.answerWithForeignCode(GetParam().foreignReplies, 0x55);
-    Buffer buffer = UntouchedBuffer();
+    Buffer buffer = EarlierLoggersBuffer();
 
     EXPECT_EQ(ReadInfoBlock(bench.link, buffer), GetParam().read);
 
     if (GetParam().read) {
-        EXPECT_EQ(Gathered(buffer, logger.block()), 522u);
+        EXPECT_EQ(buffer, AfterRead(logger.block(), 522));
     } else {
-        EXPECT_EQ(buffer[0], Untouched);
+        EXPECT_EQ(buffer, Buffer{});
     }
     EXPECT_TRUE(bench.messages.shown.empty());
 }
@@ -140,18 +137,18 @@ TEST(ReadInfoBlock, ThrowsAwayAReportLeftPublishedFromEarlier) {
     std::fill(stray.bytes.begin() + 6, stray.bytes.end(), 0xAB);
     bench.bus.sendInputReport(logger, stray);
     ASSERT_TRUE(bench.pumpUntil([&] { return bench.published(); }));
-    Buffer buffer = UntouchedBuffer();
+    Buffer buffer = EarlierLoggersBuffer();
 
     EXPECT_TRUE(ReadInfoBlock(bench.link, buffer));
 
-    EXPECT_EQ(Gathered(buffer, logger.block()), 522u);
+    EXPECT_EQ(buffer, AfterRead(logger.block(), 522));
 }
 
 TEST(ReadInfoBlock, ALoggerLeavingMidReadEndsItSilentlyAndIsReportedRemoved) {
     LinkBench bench;
     sim::VirtualLogger& logger = bench.openLogger();
     logger.leaveAtRequest(3);
-    Buffer buffer = UntouchedBuffer();
+    Buffer buffer = EarlierLoggersBuffer();
     const auto started = std::chrono::steady_clock::now();
 
     EXPECT_FALSE(ReadInfoBlock(bench.link, buffer));
@@ -165,11 +162,11 @@ TEST(ReadInfoBlock, ALoggerLeavingMidReadEndsItSilentlyAndIsReportedRemoved) {
 
 TEST(ReadInfoBlock, FailsAtOnceWithoutALogger) {
     LinkBench bench;
-    Buffer buffer = UntouchedBuffer();
+    Buffer buffer = EarlierLoggersBuffer();
 
     EXPECT_FALSE(ReadInfoBlock(bench.link, buffer));
 
-    EXPECT_EQ(buffer[0], Untouched);
+    EXPECT_EQ(buffer, Buffer{});
 }
 
 }  // namespace

@@ -33,8 +33,8 @@ TEST_P(SendCommandWithoutLogger, LeavesTheReportAlone) {
 
 INSTANTIATE_TEST_SUITE_P(Commands, SendCommandWithoutLogger,
                          ::testing::Values(std::pair<std::uint8_t, int>{0x15, 1},
-                                           std::pair<std::uint8_t, int>{0x94, 0},
-                                           std::pair<std::uint8_t, int>{0x7F, 0}));
+                                           std::pair<std::uint8_t, int>{0x94, 1},
+                                           std::pair<std::uint8_t, int>{0x7F, 1}));
 
 TEST(SendCommand, SendsTheFrameAndLeavesTheReplyPublished) {
     LinkBench bench;

@@ -169,6 +169,27 @@ TEST(VirtualLogger, RestartsWithTheImagesVersionAndKeepsItsSettings) {
     EXPECT_EQ(bus.write(handle, Request(0x91, 0, {}), 500).outcome, platform::HidIo::Failed);
 }
 
+// The faults a test switches on for one command: its write fails while the logger stays, or the
+// logger leaves just before it arrives; other commands go through.
+TEST(VirtualLogger, RefusesACommandOrLeavesBeforeItAsTold) {
+    VirtualHidBus bus;
+    VirtualLogger& logger = bus.plugIn(DemoLogger());
+    const std::string path = bus.pathOf(logger);
+    const platform::HidHandle handle = bus.openForWriting(path);
+    logger.refuseCommand(0x7F, 1);
+    logger.leaveBeforeCommand(0x94);
+
+    EXPECT_EQ(bus.write(handle, Request(0x7F, 0, {}), 500).outcome, platform::HidIo::Failed);
+    EXPECT_TRUE(bus.exists(path));
+    EXPECT_EQ(bus.write(handle, Request(0xFF, 0, {}), 500).outcome, platform::HidIo::Completed);
+    EXPECT_EQ(bus.write(handle, Request(0x94, 0, {}), 500).outcome, platform::HidIo::Failed);
+    EXPECT_FALSE(bus.exists(path));
+
+    const std::vector<platform::HidReport> received = logger.receivedReports();
+    ASSERT_EQ(received.size(), 1u);
+    EXPECT_EQ(received[0][1], 0xFF);
+}
+
 TEST(VirtualLogger, AcknowledgesDataFramesAndRecordsOnesOutOfOrder) {
     VirtualLogger logger(DemoLogger());
     logger.refuseFirmwareFrame(4, 0x90);

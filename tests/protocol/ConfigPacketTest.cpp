@@ -81,7 +81,8 @@ class ConfigPacketTest : public ::testing::Test {
     }
     std::vector<Item> build(std::uint16_t firmware) {
         info.firmwareVersion = firmware;
-        EXPECT_TRUE(BuildConfigPacket({draft, thresholds, clock, info, controls}, packet));
+        EXPECT_TRUE(BuildConfigPacket({draft, thresholds, clock, info, controls.isChecked(ids::AutoStartBox)},
+                                      packet));
         return Items(packet);
     }
 
@@ -187,7 +188,8 @@ TEST_F(ConfigPacketTest, APendingPacketRefusesARebuild) {
     build(NewFirmware);
     const ConfigPacket pending = packet;
     info.firmwareVersion = OldFirmware;
-    EXPECT_FALSE(BuildConfigPacket({draft, thresholds, clock, info, controls}, packet));
+    EXPECT_FALSE(
+        BuildConfigPacket({draft, thresholds, clock, info, controls.isChecked(ids::AutoStartBox)}, packet));
     EXPECT_EQ(packet.buffer, pending.buffer);
     EXPECT_EQ(packet.usedLength, pending.usedLength);
     EXPECT_EQ(packet.writeStage, pending.writeStage);

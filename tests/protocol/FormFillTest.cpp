@@ -180,11 +180,13 @@ TEST_F(FormFillTest, StoredChannelAndUnitFollowTheLoggersSensors) {
     }
 }
 
-TEST_F(FormFillTest, HumidityTextsStayWhenTheLoggerHasNone) {
-    controls.setText(ids::HighHumidityEdit, u"80.0");
+TEST_F(FormFillTest, HumidityTextsAreTheWindowsDefaultsWhenTheLoggerHasNone) {
+    controls.setText(ids::HighHumidityEdit, u"55.0");  // an earlier logger's
+    controls.setText(ids::LowHumidityEdit, u"45.0");
     logger.logger(0x25, 0x21).word(HighHumidityRaw, 755);
     fill();
     EXPECT_EQ(text(ids::HighHumidityEdit), "80.0");
+    EXPECT_EQ(text(ids::LowHumidityEdit), "20.0");
     EXPECT_FALSE(enabled(ids::HighHumidityEdit));
 }
 
@@ -203,39 +205,50 @@ TEST_F(FormFillTest, TextSlotsShowWhatComesBeforeTheirTerminatorOrTheirWholeWidt
     EXPECT_EQ(text(ids::DeviceIdEdit), "一二三四五六七八九十");
 }
 
-TEST_F(FormFillTest, WithoutStoredSettingsOnlyTheModelsControlsChange) {
+// A logger without stored settings is shown with the window's defaults, whatever an earlier logger
+// left in the form, and with its own device ID; its model decides the sensor controls.
+TEST_F(FormFillTest, WithoutStoredSettingsTheFormShowsTheDefaultsTheModelsSensorsAndTheLoggersId) {
     struct Case {
         std::uint8_t model, capabilities;
         SensorControls shown;
     };
-    // Before each fill the channel shows 2 and the unit 1.
+    // Before each fill an earlier logger's form shows channel 2 and unit 1.
     const Case cases[] = {
-        {0x45, 0x00, {1, false, 1, false, 0, 2}},  // model code says humidity only
-        {0x65, 0x00, {2, true, 0, false, 2, 2}},   // model code says both, no Fahrenheit
-        {0x65, 0x80, {2, true, 1, true, 2, 2}},   {0x25, 0x00, {0, false, 1, false, 2, 0}},
-        {0x01, 0x40, {1, false, 1, false, 0, 2}},  // model 1 says it in its capabilities
-        {0x89, 0xE0, {2, true, 1, true, 2, 2}},    // model 9, top bit ignored
-        {0x06, 0x00, {0, false, 1, false, 2, 0}},  // neither sensor named: temperature
-        {0x04, 0xC0, {0, false, 1, true, 2, 0}},   // model 4 measures temperature
+        {0x45, 0x00, {1, false, 0, false, 0, 2}},  // model code says humidity only
+        {0x65, 0x00, {0, true, 0, false, 2, 2}},   // model code says both, no Fahrenheit
+        {0x65, 0x80, {0, true, 0, true, 2, 2}},   {0x25, 0x00, {0, false, 0, false, 2, 0}},
+        {0x01, 0x40, {1, false, 0, false, 0, 2}},  // model 1 says it in its capabilities
+        {0x89, 0xE0, {0, true, 0, true, 2, 2}},    // model 9, top bit ignored
+        {0x06, 0x00, {0, false, 0, false, 2, 0}},  // neither sensor named: temperature
+        {0x04, 0xC0, {0, false, 0, true, 2, 0}},   // model 4 measures temperature
     };
     for (const Case& c : cases) {
         controls.select(ids::ChannelCombo, 2);
         controls.select(ids::UnitCombo, 1);
         controls.setText(ids::StartDelayEdit, u"15");
+        controls.setText(ids::BrandEdit, u"EARLIER");
+        controls.setText(ids::DeviceIdEdit, u"EARLIER-ID");
+        controls.setChecked(ids::PushDeleteBox, true);
         controls.setChecked(ids::AlertBox, false);
         controls.enable(ids::AlertBox, false);
+        thresholds.highC = 30.0;
         logger.block = InfoBlock{};
-        logger.byte(ModelCode, c.model).byte(CapabilityFlags, c.capabilities).dword(StartDelaySeconds, 600);
+        logger.byte(ModelCode, c.model)
+            .byte(CapabilityFlags, c.capabilities)
+            .dword(StartDelaySeconds, 600)
+            .text(DeviceId, "OWN-ID");
         fill();
         const std::string where =
             "model " + std::to_string(c.model) + " caps " + std::to_string(c.capabilities);
         EXPECT_EQ(SensorControls::Of(controls), c.shown) << where;
         EXPECT_TRUE(controls.isChecked(ids::AlertBox)) << where;
         EXPECT_TRUE(enabled(ids::AlertBox)) << where;
-        EXPECT_EQ(text(ids::StartDelayEdit), "15") << where;
+        EXPECT_EQ(text(ids::StartDelayEdit), "60") << where;
+        EXPECT_EQ(text(ids::BrandEdit), "") << where;
+        EXPECT_EQ(text(ids::DeviceIdEdit), "OWN-ID") << where;
+        EXPECT_FALSE(controls.isChecked(ids::PushDeleteBox)) << where;
+        EXPECT_DOUBLE_EQ(thresholds.highC, AlertThresholds{}.highC) << where;
     }
-    EXPECT_FALSE(changes.isSet(change::RefreshUnit));
-    EXPECT_DOUBLE_EQ(thresholds.highC, AlertThresholds{}.highC);
 }
 
 }  // namespace

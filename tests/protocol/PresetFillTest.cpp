@@ -2,6 +2,7 @@
 // logic, its link worker and the virtual HID bus.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <map>
 #include <ostream>
@@ -183,18 +184,21 @@ TEST(PresetFill, ALoggerWithStoredSettingsShowsThemAll) {
 }
 
 // Model path (capability bit 0x01 clear): after the demonstration logger, an old-generation
-// temperature-only logger changes only the controls that say what it measures.
-TEST(PresetFill, ALoggerWithoutStoredSettingsSuitsTheSensorControlsAndKeepsTheRest) {
+// temperature-only logger is shown with its own device ID and the window's defaults, never with the
+// demonstration's texts; the controls say what it measures. Written, it gets its own device ID.
+TEST(PresetFill, ALoggerWithoutStoredSettingsShowsItsOwnIdAndTheWindowsDefaults) {
+    ToolUnderTest fresh;
+    fresh.tick();
+    FormSnapshot expected = Snapshot(fresh.controls);
     TakenLogger taken(sim::DemoLogger());
     ToolUnderTest& tool = taken.tool;
     tool.unplugAndTake(*taken.logger);
-    FormSnapshot expected = Snapshot(tool.controls);
 
-    tool.plugInAndTake(sim::OldGenerationLogger());
+    sim::VirtualLogger& old = tool.plugInAndTake(sim::OldGenerationLogger());
     tool.tick();
 
-    expected[ids::ChannelCombo] = {"温度", false, false, 0};  // not the demonstration's both
-    expected[ids::UnitCombo].enabled = false;                 // no Fahrenheit; the selection stays
+    expected[ids::ChannelCombo] = {"温度", false, false, 0};
+    expected[ids::UnitCombo].enabled = false;  // no Fahrenheit
     for (const platform::ControlId id : {ids::LowTempEdit, ids::HighTempEdit}) {
         expected[id].enabled = true;
     }
@@ -205,8 +209,8 @@ TEST(PresetFill, ALoggerWithoutStoredSettingsSuitsTheSensorControlsAndKeepsTheRe
     expected[ids::AlertBox].enabled = true;
     expected[ids::ZoneCombo].enabled = true;
     expected[ids::DateFormatCombo].enabled = true;
+    expected[ids::DeviceIdEdit].text = "OLDGEN-0207";
     ExpectSameForm(Snapshot(tool.controls), expected);
-    EXPECT_EQ(tool.text(ids::DeviceIdEdit), "DEMO-000001");  // the model path shows no stored ID
     EXPECT_TRUE(Accepted(tool));
     EXPECT_TRUE(tool.messages.shown.empty());
 
@@ -214,6 +218,59 @@ TEST(PresetFill, ALoggerWithoutStoredSettingsSuitsTheSensorControlsAndKeepsTheRe
     ASSERT_TRUE(tool.controls.userSelect(ids::ReportLanguageCombo, 0));
     tool.tick();
     EXPECT_EQ(tool.controls.selection(ids::DateFormatCombo), 0);
+
+    ASSERT_TRUE(tool.controls.userType(ids::BrandEdit, u"OLDBRAND"));
+    ASSERT_TRUE(tool.controls.userType(ids::DeviceNameEdit, u"Old one"));
+    ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+    tool.tick();
+    ASSERT_EQ(CommandsReceived(old, 0x94), 1);
+    const std::vector<std::uint8_t> id = old.itemValue(0x11).value_or(std::vector<std::uint8_t>{});
+    EXPECT_EQ(std::string(id.begin(), std::find(id.begin(), id.end(), 0)), "OLDGEN-0207");
+}
+
+// A logger whose information block ends early, here after what it is and before any of its settings,
+// is not shown with the bytes of the logger before it: its device ID is empty, which the form refuses
+// to write. With the lock box checked the settings kept on purpose stay, but not the ID.
+TEST(PresetFill, WhatAShortReadDidNotBringIsNoEarlierLoggersText) {
+    struct Case {
+        const char* name;
+        bool locked;
+        const char* brand;
+        const char* deviceName;
+    };
+    const Case cases[] = {
+        {"lock box clear", false, "", ""},
+        {"lock box checked", true, "DEMOBRAND", "Demo TH Logger"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TakenLogger taken(sim::DemoLogger());
+        ToolUnderTest& tool = taken.tool;
+        tool.unplugAndTake(*taken.logger);
+        if (c.locked) {
+            ASSERT_TRUE(tool.controls.userClick(ids::LockBox));
+            tool.tick();
+        }
+        sim::LoggerDescription cut = sim::DemoLogger();
+        cut.blockEndsAfter = 128;
+
+        sim::VirtualLogger& logger = tool.plugInAndTake(cut);
+        tool.tick();
+
+        EXPECT_EQ(tool.text(ids::DeviceIdEdit), "");
+        EXPECT_EQ(tool.text(ids::BrandEdit), c.brand);
+        EXPECT_EQ(tool.text(ids::DeviceNameEdit), c.deviceName);
+        for (const platform::ControlId id : {ids::CustomTextEdit, ids::WebAddressEdit}) {
+            EXPECT_EQ(tool.text(id) == "", !c.locked) << "control " << id;
+        }
+        ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+        tool.tick();
+        EXPECT_EQ(tool.messages.shown.size(), 1u);
+        if (c.locked) {
+            EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{"设备ID错误: 不能为空!"});
+        }
+        EXPECT_EQ(CommandsReceived(logger, 0x94), 0);
+    }
 }
 
 // Lock path: with the settings-lock box checked before the next logger is plugged in, the form stays

@@ -97,7 +97,8 @@ class ConfigTransfer : public ::testing::Test {
 
     // The tick's write: build the packet, then send it.
     void write(const Link& link) {
-        ASSERT_TRUE(BuildConfigPacket({draft, thresholds, clock, info, controls}, packet));
+        ASSERT_TRUE(BuildConfigPacket({draft, thresholds, clock, info, controls.isChecked(ids::AutoStartBox)},
+                                      packet));
         framesBefore = logger.receivedReports().size();
         TransferConfigPacket({link, controls, packet, info});
     }

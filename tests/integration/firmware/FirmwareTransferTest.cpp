@@ -20,6 +20,7 @@
 #include "tests/fakes/FakeControls.h"
 #include "tests/fakes/FakeMessageBox.h"
 #include "tests/fakes/FakeUiDispatch.h"
+#include "tests/fakes/ForwardingHid.h"
 #include "tests/integration/firmware/CaseName.h"
 #include "tests/integration/firmware/TestImages.h"
 #include "vocabulary/ControlIds.h"
@@ -55,38 +56,27 @@ bool IsFirmwareFrame(const platform::HidReport& report) {
 // The bus as the tool sees it, watching that no write on a handle starts while another is under way.
 // The first firmware frame's write can be made slow to return, after the logger has it, as a write
 // to a real device may be.
-class WriteWatch : public platform::HidAccess {
+class WriteWatch : public fakes::ForwardingHid {
   public:
-    explicit WriteWatch(platform::HidAccess& bus) : bus_(bus) {}
+    using ForwardingHid::ForwardingHid;
 
-    std::vector<platform::HidInterfaceInfo> enumerate() override { return bus_.enumerate(); }
-    platform::HidHandle openForReading(const std::string& path) override { return bus_.openForReading(path); }
-    platform::HidHandle openForWriting(const std::string& path) override { return bus_.openForWriting(path); }
-    void close(platform::HidHandle handle) override { bus_.close(handle); }
-    platform::HidTransfer read(platform::HidHandle handle, platform::HidReport& report,
-                               int timeoutMs) override {
-        return bus_.read(handle, report, timeoutMs);
-    }
     platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
                                 int timeoutMs) override {
         if (writesUnderWay_.fetch_add(1) != 0) {
             overlapped_.store(true);
         }
         const bool slow = report[1] == 0x93 && slowFirstFrame_.exchange(false);
-        const platform::HidTransfer written = bus_.write(handle, report, timeoutMs);
+        const platform::HidTransfer written = ForwardingHid::write(handle, report, timeoutMs);
         if (slow) {
             std::this_thread::sleep_for(50ms);
         }
         writesUnderWay_.fetch_sub(1);
         return written;
     }
-    bool exists(const std::string& path) override { return bus_.exists(path); }
-
     void slowFirstFrame() { slowFirstFrame_.store(true); }
     bool overlapped() const { return overlapped_.load(); }
 
   private:
-    platform::HidAccess& bus_;
     std::atomic<int> writesUnderWay_{0};
     std::atomic<bool> slowFirstFrame_{false};
     std::atomic<bool> overlapped_{false};
@@ -170,7 +160,8 @@ TEST_F(FirmwareTransfer, TheLoggerTakesTheWholeImageAndComesBackWithItsVersion) 
     const DeviceInfo restarted = TakeOpenedLogger();
     EXPECT_EQ(restarted.firmwareVersion, 0x4069);
     ChangeFlags flags;
-    EXPECT_TRUE(TakeFirmwareRestart(session, flags));
+    RestartWait wait{LinkTiming{}.restartBound};
+    TakeFirmwareRestart(session, wait, flags);
     EXPECT_TRUE(flags.isSet(change::WriteRequest));
     EXPECT_EQ(session.updateState.load(), UpdateState::Idle);
     EXPECT_FALSE(update.StartFirmwareUpdate(restarted));

@@ -1,33 +1,10 @@
 #include "platform/Text.h"
 
-#include <locale.h>
 #include <cstdarg>
-#include <cstdio>
-#include <vector>
+
+#include "platform/text/PointDecimal.h"
 
 namespace lc::platform {
-namespace {
-
-// The system's texts write their numbers with a point in every system language: the window shows
-// them and reads them back, and the logger's own figures are never a matter of taste.
-locale_t PointDecimalLocale() {
-    static const locale_t locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(nullptr));
-    return locale;
-}
-
-// The calling thread formats in the point-decimal locale for as long as this lives.
-class PointDecimalFormatting {
-  public:
-    PointDecimalFormatting() : previous_(uselocale(PointDecimalLocale())) {}
-    ~PointDecimalFormatting() { uselocale(previous_); }
-    PointDecimalFormatting(const PointDecimalFormatting&) = delete;
-    PointDecimalFormatting& operator=(const PointDecimalFormatting&) = delete;
-
-  private:
-    locale_t previous_;
-};
-
-}  // namespace
 
 std::u16string Utf8ToUtf16(std::string_view utf8) {
     std::u16string out;
@@ -100,17 +77,11 @@ std::string Utf16ToUtf8(std::u16string_view utf16) {
 }
 
 std::u16string FormatText(const char* utf8Format, ...) {
-    const PointDecimalFormatting pointDecimal;
     va_list arguments;
     va_start(arguments, utf8Format);
-    va_list measuring;
-    va_copy(measuring, arguments);
-    const int length = std::vsnprintf(nullptr, 0, utf8Format, measuring);
-    va_end(measuring);
-    std::vector<char> buffer(static_cast<std::size_t>(length > 0 ? length : 0) + 1);
-    std::vsnprintf(buffer.data(), buffer.size(), utf8Format, arguments);
+    const std::string utf8 = FormatPointDecimal(utf8Format, arguments);
     va_end(arguments);
-    return Utf8ToUtf16(std::string_view(buffer.data(), buffer.size() - 1));
+    return Utf8ToUtf16(utf8);
 }
 
 }  // namespace lc::platform

@@ -1,11 +1,9 @@
-#include "tests/fakes/FakeControls.h"
+#include "platform/headless/HeadlessControls.h"
 
 #include <stdexcept>
 #include <string>
 
-#include "app/resources/DialogTemplate.h"
-
-namespace lc::fakes {
+namespace lc::platform {
 namespace {
 
 using resources::ControlKind;
@@ -21,9 +19,7 @@ char16_t Folded(char16_t c) {
 
 }  // namespace
 
-FakeControls::FakeControls() : FakeControls(resources::ConfigDialogTemplate()) {}
-
-FakeControls::FakeControls(const resources::DialogTemplate& dialog) {
+HeadlessControls::HeadlessControls(const resources::DialogTemplate& dialog) {
     for (const resources::DialogControl& source : dialog.controls) {
         if (source.id < 0) {
             continue;  // no id: the logic cannot address it
@@ -41,7 +37,7 @@ FakeControls::FakeControls(const resources::DialogTemplate& dialog) {
     }
 }
 
-const FakeControls::Control& FakeControls::control(platform::ControlId id) const {
+const HeadlessControls::Control& HeadlessControls::control(ControlId id) const {
     const auto found = controls_.find(id);
     if (found == controls_.end()) {
         throw std::out_of_range("no control with id " + std::to_string(id));
@@ -49,11 +45,11 @@ const FakeControls::Control& FakeControls::control(platform::ControlId id) const
     return found->second;
 }
 
-FakeControls::Control& FakeControls::control(platform::ControlId id) {
-    return const_cast<Control&>(static_cast<const FakeControls&>(*this).control(id));
+HeadlessControls::Control& HeadlessControls::control(ControlId id) {
+    return const_cast<Control&>(static_cast<const HeadlessControls&>(*this).control(id));
 }
 
-void FakeControls::setText(platform::ControlId id, const std::u16string& text) {
+void HeadlessControls::setText(ControlId id, const std::u16string& text) {
     Control& target = control(id);
     target.text = text;
     if (IsEdit(target.kind) && events_ != nullptr) {
@@ -61,7 +57,7 @@ void FakeControls::setText(platform::ControlId id, const std::u16string& text) {
     }
 }
 
-std::u16string FakeControls::text(platform::ControlId id) const {
+std::u16string HeadlessControls::text(ControlId id) const {
     const Control& source = control(id);
     if (source.kind == ControlKind::Combo) {
         const bool valid = source.selection >= 0 && source.selection < static_cast<int>(source.items.size());
@@ -70,43 +66,43 @@ std::u16string FakeControls::text(platform::ControlId id) const {
     return source.text;
 }
 
-void FakeControls::enable(platform::ControlId id, bool enabled) {
+void HeadlessControls::enable(ControlId id, bool enabled) {
     control(id).enabled = enabled;
 }
 
-bool FakeControls::isEnabled(platform::ControlId id) const {
+bool HeadlessControls::isEnabled(ControlId id) const {
     return control(id).enabled;
 }
 
-void FakeControls::setChecked(platform::ControlId id, bool checked) {
+void HeadlessControls::setChecked(ControlId id, bool checked) {
     control(id).checked = checked;
 }
 
-bool FakeControls::isChecked(platform::ControlId id) const {
+bool HeadlessControls::isChecked(ControlId id) const {
     return control(id).checked;
 }
 
-int FakeControls::selection(platform::ControlId id) const {
+int HeadlessControls::selection(ControlId id) const {
     return control(id).selection;
 }
 
-void FakeControls::select(platform::ControlId id, int index) {
+void HeadlessControls::select(ControlId id, int index) {
     Control& target = control(id);
     const bool valid = index >= 0 && index < static_cast<int>(target.items.size());
     target.selection = valid ? index : -1;
 }
 
-void FakeControls::resetItems(platform::ControlId id) {
+void HeadlessControls::resetItems(ControlId id) {
     Control& target = control(id);
     target.items.clear();
     target.selection = -1;
 }
 
-void FakeControls::addItem(platform::ControlId id, const std::u16string& text) {
+void HeadlessControls::addItem(ControlId id, const std::u16string& text) {
     control(id).items.push_back(text);
 }
 
-int FakeControls::findItemWithPrefix(platform::ControlId id, const std::u16string& prefix) const {
+int HeadlessControls::findItemWithPrefix(ControlId id, const std::u16string& prefix) const {
     const Control& source = control(id);
     for (std::size_t i = 0; i < source.items.size(); ++i) {
         const std::u16string& item = source.items[i];
@@ -124,21 +120,21 @@ int FakeControls::findItemWithPrefix(platform::ControlId id, const std::u16strin
     return -1;
 }
 
-void FakeControls::moveCaretToEndAndFocus(platform::ControlId id) {
+void HeadlessControls::moveCaretToEndAndFocus(ControlId id) {
     control(id).caretAtEnd = true;
     focused_ = id;
 }
 
-void FakeControls::setFocus(platform::ControlId id) {
+void HeadlessControls::setFocus(ControlId id) {
     control(id);
     focused_ = id;
 }
 
-void FakeControls::invalidate(platform::ControlId id) {
+void HeadlessControls::invalidate(ControlId id) {
     ++control(id).invalidations;
 }
 
-bool FakeControls::userType(platform::ControlId id, const std::u16string& text) {
+bool HeadlessControls::userType(ControlId id, const std::u16string& text) {
     if (!control(id).enabled) {
         return false;
     }
@@ -147,7 +143,7 @@ bool FakeControls::userType(platform::ControlId id, const std::u16string& text) 
     return true;
 }
 
-bool FakeControls::userSelect(platform::ControlId id, int index) {
+bool HeadlessControls::userSelect(ControlId id, int index) {
     if (!control(id).enabled) {
         return false;
     }
@@ -158,7 +154,7 @@ bool FakeControls::userSelect(platform::ControlId id, int index) {
     return true;
 }
 
-bool FakeControls::userClick(platform::ControlId id) {
+bool HeadlessControls::userClick(ControlId id) {
     Control& target = control(id);
     if (!target.enabled) {
         return false;
@@ -172,4 +168,4 @@ bool FakeControls::userClick(platform::ControlId id) {
     return true;
 }
 
-}  // namespace lc::fakes
+}  // namespace lc::platform

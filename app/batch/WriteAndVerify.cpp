@@ -1,0 +1,137 @@
+#include "app/batch/WriteAndVerify.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "app/SettingsForm.h"
+#include "app/batch/ReadBack.h"
+#include "app/resources/WindowTexts.h"
+#include "platform/Text.h"
+#include "vocabulary/ControlIds.h"
+
+namespace lc {
+namespace {
+
+// A write, a firmware update on the way included, ends well within this.
+constexpr std::chrono::seconds WriteLimit{120};
+
+// The window's messages that tell a logger lost during the write, in either language.
+constexpr std::u16string_view LostMessages[] = {
+    u"配置失败(命令发送失败)!",      u"Setting failed(Send Command Failed)!",
+    u"配置中断,请确保设备连接良好!", u"Setting interrupted, please make sure the device keeping connection!",
+    u"升级中断,请确保设备连接良好!", u"Update interrupt,please keep the device connected!",
+};
+// And those of a logger that refused what it was sent, or is locked against configuration.
+constexpr std::u16string_view LoggerRefusals[] = {
+    u"配置操作被拒绝",
+    u"命令错误!",
+    u"Command error!",
+    u"配置失败(结束命令失败)!",
+    u"Setting failed(Stop Command Failed)!",
+    u"升级操作被拒绝!",
+};
+
+template <std::size_t N>
+bool AnyOf(const std::vector<std::u16string>& shown, const std::u16string_view (&texts)[N]) {
+    return std::ranges::any_of(shown, [&](const std::u16string& message) {
+        return std::ranges::find(texts, std::u16string_view(message)) != std::end(texts);
+    });
+}
+
+bool ButtonShows(const platform::Controls& controls, const Bilingual& caption) {
+    const std::u16string text = controls.text(ids::WriteButton);
+    return text == caption.chinese || text == caption.english;
+}
+
+}  // namespace
+
+const char* ResultWord(WriteResult result) {
+    switch (result) {
+        case WriteResult::Written:
+            return "written";
+        case WriteResult::NoLogger:
+            return "no logger";
+        case WriteResult::RefusedByCheck:
+            return "refused by a check";
+        case WriteResult::RefusedByLogger:
+            return "refused by the logger";
+        case WriteResult::Lost:
+            return "lost";
+        case WriteResult::Mismatch:
+            return "mismatch";
+    }
+    return "";
+}
+
+bool LoggerReady(const DrivenWindow& driven) {
+    const WindowState& state = driven.window.state();
+    return state.writeReady == 1 && state.session.loggerCount.load() != 0 &&
+           driven.controls.isEnabled(ids::WriteButton) &&
+           ButtonShows(driven.controls, resources::ReadyCaption);
+}
+
+WriteAndVerify::WriteAndVerify(const DrivenWindow& driven, const settings::LoggerSettings& file)
+    : driven_(driven), file_(file) {}
+
+std::optional<WriteReport> WriteAndVerify::start() {
+    messagesBefore_ = driven_.shown.size();
+    deadline_ = std::chrono::steady_clock::now() + WriteLimit;
+    const std::string refusal = LoadSettingsIntoForm(driven_.window, driven_.controls, file_);
+    if (!refusal.empty()) {
+        return WriteReport{WriteResult::RefusedByCheck, {refusal}, {}};
+    }
+    asked_ = ReadFormSettings(driven_.controls).settings;
+    driven_.window.onClicked(ids::WriteButton);
+    return std::nullopt;
+}
+
+std::optional<WriteReport> WriteAndVerify::step() {
+    const WindowState& state = driven_.window.state();
+    const bool messages = driven_.shown.size() > messagesBefore_;
+    const bool configured = ButtonShows(driven_.controls, resources::ConfiguringCaption) &&
+                            !driven_.controls.isEnabled(ids::WriteButton);
+    const bool gone =
+        state.session.loggerCount.load() == 0 && state.session.updateState.load() == UpdateState::Idle;
+    if (configured && !messages) {
+        return readBack();
+    }
+    // The window has settled after telling what stopped the write.
+    if (messages && (configured || LoggerReady(driven_) || gone)) {
+        return ended(WriteResult::RefusedByCheck);
+    }
+    if (gone || std::chrono::steady_clock::now() > deadline_) {
+        return ended(WriteResult::Lost);
+    }
+    return std::nullopt;
+}
+
+// The window's messages decide what went wrong; a message of neither kind is one of its checks.
+std::optional<WriteReport> WriteAndVerify::ended(WriteResult otherwise) {
+    const std::vector<std::u16string> shown(
+        driven_.shown.begin() + static_cast<std::ptrdiff_t>(messagesBefore_), driven_.shown.end());
+    const bool gone = driven_.window.state().session.loggerCount.load() == 0;
+    WriteReport report{otherwise, {}, {}};
+    if (AnyOf(shown, LostMessages) || (gone && shown.empty())) {
+        report.result = WriteResult::Lost;
+    } else if (AnyOf(shown, LoggerRefusals)) {
+        report.result = WriteResult::RefusedByLogger;
+    }
+    for (const std::u16string& message : shown) {
+        report.details.push_back(platform::Utf16ToUtf8(message));
+    }
+    return report;
+}
+
+std::optional<WriteReport> WriteAndVerify::readBack() {
+    const ReadBackComparison comparison = ReadBackAndCompare(driven_, asked_);
+    if (!comparison.read) {
+        return ended(WriteResult::Lost);
+    }
+    WriteReport report{WriteResult::Written, comparison.differences, comparison.notCompared};
+    if (!comparison.differences.empty()) {
+        report.result = WriteResult::Mismatch;
+    }
+    return report;
+}
+
+}  // namespace lc

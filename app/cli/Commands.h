@@ -1,0 +1,42 @@
+#pragma once
+
+#include <atomic>
+#include <chrono>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "app/batch/HeadlessWindow.h"
+#include "app/batch/ProductionLine.h"
+#include "app/cli/ExitStatus.h"
+#include "platform/LocalClock.h"
+#include "settings/SettingsLanguage.h"
+
+namespace lc::cli {
+
+// What every command needs: the window without a display, where its lines go, how long to wait for a
+// logger, and the language of the file's own refusals.
+struct CommandContext {
+    HeadlessWindow& tool;
+    std::ostream& out;
+    std::ostream& err;
+    std::chrono::milliseconds loggerWait;
+    settings::SettingsLanguage language;
+};
+
+// The plugged logger's identity, the block's fields the form does not show, and its settings as the
+// form shows them; as JSON when asked.
+ExitStatus RunInfo(const CommandContext& context, bool json);
+// Writes the file's settings to the plugged logger and reads them back.
+ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPath);
+// Saves the plugged logger's settings, as the form shows them, into a settings file.
+ExitStatus RunSave(const CommandContext& context, const std::string& settingsPath);
+
+// The production line: every logger plugged in is written and verified, one line each on out, until
+// stop is set (Ctrl-C); then the totals. afterEntry runs after each line (the demonstration plugs its
+// next virtual logger there).
+ExitStatus RunLine(const CommandContext& context, const std::string& settingsPath,
+                   platform::LocalClock& clock, const std::atomic<bool>& stop,
+                   const std::function<void(const LineEntry&)>& afterEntry);
+
+}  // namespace lc::cli

@@ -1,0 +1,144 @@
+#include <CLI/CLI.hpp>
+#include <atomic>
+#include <csignal>
+#include <iostream>
+#include <memory>
+#include <string>
+
+#include "app/batch/HeadlessWindow.h"
+#include "app/cli/Commands.h"
+#include "app/demo/MadeUpFirmware.h"
+#include "app/main/StartUp.h"
+#include "platform/hid/HidapiAccess.h"
+#include "platform/posix/LockFileNames.h"
+#include "platform/posix/StderrMessageBox.h"
+#include "platform/posix/SystemLocalClock.h"
+#include "sim/BlockFields.h"
+#include "sim/LoggerPresets.h"
+#include "sim/UsbPacedHid.h"
+#include "sim/VirtualHidBus.h"
+
+namespace {
+
+using namespace lc;
+
+std::atomic<bool> stopAsked{false};
+
+extern "C" void AskToStop(int) {
+    stopAsked.store(true);
+}
+
+// The demonstration line's loggers, one after another, each with its own device ID.
+constexpr int DemoLineLoggers = 3;
+
+sim::LoggerDescription DemoLoggerNumbered(int number) {
+    sim::LoggerDescription logger = sim::DemoLogger();
+    const std::string id = "DEMO-" + std::to_string(1000 + number);
+    std::fill_n(logger.block.begin() + sim::field::DeviceId, 20, 0);
+    std::copy(id.begin(), id.end(), logger.block.begin() + sim::field::DeviceId);
+    return logger;
+}
+
+// The virtual logger the demonstration works on, or the machine's USB loggers.
+struct LoggerAccess {
+    explicit LoggerAccess(bool demo) {
+        if (demo) {
+            bus = std::make_unique<sim::VirtualHidBus>();
+            paced = std::make_unique<sim::UsbPacedHid>(*bus);
+            current = &bus->plugIn(DemoLoggerNumbered(1));
+        } else {
+            hidapi = std::make_unique<platform::HidapiAccess>();
+        }
+    }
+    platform::HidAccess& hid() { return paced ? static_cast<platform::HidAccess&>(*paced) : *hidapi; }
+    FirmwareImages images() const {
+        return bus ? demo::MadeUpFirmwareImages() : FirmwareImages::Load(FirmwareFolders());
+    }
+
+    // In the demonstration line, a written logger is unplugged and the next one plugged in.
+    void nextDemoLogger() {
+        if (!bus) {
+            return;
+        }
+        bus->unplug(*current);
+        if (++plugged > DemoLineLoggers) {
+            stopAsked.store(true);
+            return;
+        }
+        current = &bus->plugIn(DemoLoggerNumbered(plugged));
+    }
+
+    std::unique_ptr<sim::VirtualHidBus> bus;
+    std::unique_ptr<sim::UsbPacedHid> paced;
+    std::unique_ptr<platform::HidAccess> hidapi;
+    const sim::VirtualLogger* current = nullptr;
+    int plugged = 1;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "Reads, writes and checks USB temperature and humidity loggers with the configuration\n"
+        "tool's own logic; see logger-config-cli(1)."};
+    app.name("logger-config-cli");
+    std::string language = "zh";
+    bool demo = false;
+    double waitSeconds = 10.0;
+    app.add_option("--lang", language, "language of the messages: zh or en")
+        ->check(CLI::IsMember({"zh", "en"}));
+    app.add_flag("--demo", demo, "work on a virtual logger instead of the USB bus");
+    app.add_option("--wait", waitSeconds, "seconds to wait for a logger (info, write, save)")
+        ->check(CLI::Range(0.0, 3600.0));
+    app.require_subcommand(1);
+
+    bool json = false;
+    std::string path;
+    CLI::App* info = app.add_subcommand("info", "the plugged logger's identity and settings");
+    info->add_flag("--json", json, "as JSON");
+    CLI::App* write = app.add_subcommand("write", "write a settings file to the plugged logger and check it");
+    write->add_option("SETTINGS", path, "settings file (JSON)")->required();
+    CLI::App* save = app.add_subcommand("save", "save the plugged logger's settings into a file");
+    save->add_option("SETTINGS", path, "settings file (JSON)")->required();
+    CLI::App* line = app.add_subcommand("line", "production line: write and check every logger plugged in");
+    line->add_option("SETTINGS", path, "settings file (JSON)")->required();
+
+    try {
+        app.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        const int shown = app.exit(error);
+        return shown == 0 ? cli::Success : cli::UsageOrFile;
+    }
+
+    std::signal(SIGINT, AskToStop);
+    std::signal(SIGTERM, AskToStop);
+
+    const bool english = language == "en";
+    platform::StderrMessageBox stderrMessages;
+    // On the USB bus, as the window: never beside another copy of the tool or a calibration tool.
+    platform::LockFileNames names(platform::DefaultLockDirectory());
+    std::unique_ptr<platform::HeldName> instance;
+    if (!demo) {
+        instance = ClaimToolInstance(names, stderrMessages);
+        if (!instance) {
+            return cli::UsageOrFile;
+        }
+    }
+    LoggerAccess loggers(demo);
+    platform::SystemLocalClock clock;
+    HeadlessWindow tool(loggers.hid(), stderrMessages, clock, loggers.images(),
+                        english ? UiLanguage::English : UiLanguage::Chinese);
+    const cli::CommandContext context{
+        tool, std::cout, std::cerr, std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
+        english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese};
+    if (*info) {
+        return cli::RunInfo(context, json);
+    }
+    if (*write) {
+        return cli::RunWrite(context, path);
+    }
+    if (*save) {
+        return cli::RunSave(context, path);
+    }
+    return cli::RunLine(context, path, clock, stopAsked, [&](const LineEntry&) { loggers.nextDemoLogger(); });
+}

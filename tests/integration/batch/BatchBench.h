@@ -1,0 +1,105 @@
+#pragma once
+
+#include <unistd.h>
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "app/batch/HeadlessWindow.h"
+#include "app/cli/Commands.h"
+#include "platform/HidAccess.h"
+#include "sim/BlockFields.h"
+#include "sim/LoggerPresets.h"
+#include "sim/VirtualHidBus.h"
+#include "tests/fakes/FakeLocalClock.h"
+#include "tests/fakes/FakeMessageBox.h"
+#include "tests/fakes/ForwardingHid.h"
+
+namespace lc::testing {
+
+// A logger with a device ID of its own.
+inline sim::LoggerDescription WithDeviceId(sim::LoggerDescription logger, const std::string& id) {
+    std::fill_n(logger.block.begin() + sim::field::DeviceId, 20, 0);
+    std::copy(id.begin(), id.end(), logger.block.begin() + sim::field::DeviceId);
+    return logger;
+}
+
+// The device ID a virtual logger holds now.
+inline std::string HeldDeviceId(const sim::VirtualLogger& logger) {
+    const sim::LoggerBlock block = logger.block();
+    const auto begin = block.begin() + sim::field::DeviceId;
+    return std::string(begin, std::find(begin, begin + 20, 0));
+}
+
+// The cable between the tool and the bus, which may change one byte on its way: the first value byte
+// of every output report with that command. Used for a logger that keeps something other than it
+// was sent.
+class AlteringCable final : public fakes::ForwardingHid {
+  public:
+    using ForwardingHid::ForwardingHid;
+    void alterFirstByteOf(std::uint8_t command, std::uint8_t byte) {
+        command_.store(command);
+        byte_.store(byte);
+    }
+
+    platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
+                                int timeoutMs) override {
+        platform::HidReport sent = report;
+        if (command_.load() != 0 && sent[1] == command_.load()) {
+            sent[6] = byte_.load();
+        }
+        return ForwardingHid::write(handle, sent, timeoutMs);
+    }
+
+  private:
+    std::atomic<std::uint8_t> command_{0};
+    std::atomic<std::uint8_t> byte_{0};
+};
+
+// The command line's window on the virtual bus, with the real link worker, as logger-config-cli
+// builds it; its messages are recorded where the program prints them to standard error.
+struct CommandLineBench {
+    explicit CommandLineBench(std::chrono::milliseconds wait = std::chrono::seconds(10),
+                              FirmwareImages images = FirmwareImages::Load({}))
+        : tool(cable, stderrBox, clock, std::move(images), UiLanguage::English), loggerWait(wait) {}
+
+    cli::CommandContext context() {
+        return {tool, out, err, loggerWait, settings::SettingsLanguage::English};
+    }
+
+    // A settings file in a folder of the test's own.
+    std::string file(const std::string& name, const std::string& json = "") {
+        const std::filesystem::path folder =
+            std::filesystem::temp_directory_path() / ("logger-settings-" + std::to_string(::getpid()));
+        std::filesystem::create_directories(folder);
+        const std::filesystem::path path = folder / name;
+        if (!json.empty()) {
+            std::ofstream(path) << json;
+        }
+        return path.string();
+    }
+    static std::string contents(const std::string& path) {
+        std::ifstream file(path);
+        std::ostringstream text;
+        text << file.rdbuf();
+        return text.str();
+    }
+
+    sim::VirtualHidBus bus;
+    AlteringCable cable{bus};
+    fakes::FakeMessageBox stderrBox;
+    fakes::FakeLocalClock clock;
+    HeadlessWindow tool;
+    std::chrono::milliseconds loggerWait;
+    std::ostringstream out;
+    std::ostringstream err;
+};
+
+}  // namespace lc::testing

@@ -1,0 +1,157 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+#include "app/demo/MadeUpFirmware.h"
+#include "settings/SettingsFile.h"
+#include "tests/integration/WindowOnBus.h"
+#include "tests/integration/batch/BatchBench.h"
+#include "vocabulary/ControlIds.h"
+
+namespace lc::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* GoodFile = R"({
+  "version": 1,
+  "startDelayMinutes": 30,
+  "intervalMinutes": 10,
+  "channel": "temperature+humidity",
+  "alerts": true,
+  "temperatureUnit": "F",
+  "lowTemperature": 35.6,
+  "highTemperature": 50.0,
+  "lowHumidity": 25.5,
+  "highHumidity": 75.0,
+  "reportLanguage": "en",
+  "zone": "UTC-05:30",
+  "dateFormat": "month/day/year",
+  "pushToDelete": true,
+  "ignoreLast": 3,
+  "brand": "ColdChain",
+  "deviceName": "Truck 7",
+  "customText": "Keep between 2 and 10 degrees",
+  "webAddress": "example.org/t7"
+})";
+
+struct ExitCase {
+    const char* name;
+    std::function<void(CommandLineBench&)> arrange;  // plugs in (or not) and sets faults
+    const char* file;
+    cli::ExitStatus status;
+    const char* told;  // a line of standard output, or a message on standard error
+};
+
+sim::VirtualLogger& PlugDemo(CommandLineBench& bench) {
+    return bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "D-1"));
+}
+
+const ExitCase ExitCases[] = {
+    {"written and found as asked", [](CommandLineBench& b) { PlugDemo(b); }, GoodFile, cli::Success,
+     "written"},
+    {"no logger", [](CommandLineBench&) {}, GoodFile, cli::NoLogger, "no logger"},
+    {"a file the form refuses", [](CommandLineBench& b) { PlugDemo(b); },
+     R"({"version": 1, "startDelayMinutes": 5000})", cli::RefusedByCheck,
+     "startDelayMinutes: 启动延时参数错误: 数值必须在0至1440之内!"},
+    {"a setting the logger cannot take",
+     [](CommandLineBench& b) { b.bus.plugIn(sim::CalibratedModel4Logger()); },
+     R"({"version": 1, "channel": "humidity"})", cli::RefusedByCheck,
+     "当前设备不支持湿度通道,\r\n请修改通道选择参数!"},
+    {"a locked logger", [](CommandLineBench& b) { b.bus.plugIn(sim::LockedLogger()); }, GoodFile,
+     cli::RefusedByLogger, "配置操作被拒绝"},
+    {"an item refused with 0x90", [](CommandLineBench& b) { PlugDemo(b).setItemStatus(0x2D, 3); }, GoodFile,
+     cli::RefusedByLogger, "Command error!"},
+    // The information read takes nine requests; the fifteenth is the sixth item of the write.
+    {"pulled out mid-write", [](CommandLineBench& b) { PlugDemo(b).leaveAtRequest(15); }, GoodFile, cli::Lost,
+     "Setting failed(Send Command Failed)!"},
+    {"a logger that keeps another brand",
+     [](CommandLineBench& b) {
+         PlugDemo(b);
+         b.cable.alterFirstByteOf(0x2D, 'K');
+     },
+     GoodFile, cli::Mismatch, "brand: asked \"ColdChain\", holds \"KoldChain\""},
+};
+
+class WriteExitStatus : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(WriteExitStatus, TellsHowTheWriteEnded) {
+    const ExitCase& exit = GetParam();
+    CommandLineBench bench(1500ms);
+    exit.arrange(bench);
+    const std::string path = bench.file("write.json", exit.file);
+    EXPECT_EQ(cli::RunWrite(bench.context(), path), exit.status) << exit.name;
+    const std::string told = bench.out.str() + bench.err.str();
+    const std::vector<std::string> messages = bench.stderrBox.texts();
+    const bool inMessages = std::ranges::find(messages, std::string(exit.told)) != messages.end();
+    EXPECT_TRUE(told.find(exit.told) != std::string::npos || inMessages)
+        << exit.name << "\nout/err:\n"
+        << told << "\nmessages: " << ::testing::PrintToString(messages);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, WriteExitStatus, ::testing::ValuesIn(ExitCases));
+
+TEST(CommandLine, WrittenSaysWhatItDidNotCompare) {
+    CommandLineBench bench;
+    PlugDemo(bench);
+    ASSERT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Success)
+        << bench.err.str();
+    EXPECT_NE(bench.out.str().find("not compared: autoStart and the clock"), std::string::npos)
+        << bench.out.str();
+}
+
+TEST(CommandLine, UpdatesTheFirmwareOnTheWayAsTheWindowWould) {
+    CommandLineBench bench(10s, demo::MadeUpFirmwareImages());
+    sim::VirtualLogger& logger = bench.bus.plugIn(sim::OlderFirmwareLogger());
+    EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Success)
+        << bench.out.str() << ::testing::PrintToString(bench.stderrBox.texts());
+    EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4069);
+    EXPECT_EQ(CommandsReceived(logger, 0x94), 1);
+}
+
+// Out, and in again once the window has seen it go, as a technician's hand does it.
+void replug(CommandLineBench& bench, const sim::VirtualLogger& logger) {
+    bench.bus.unplug(logger);
+    ASSERT_TRUE(bench.tool.runUntil([&] { return bench.tool.window.state().writeReady == 0; }, 10s));
+    bench.bus.plugBackIn(logger);
+}
+
+TEST(CommandLine, TheSettingsOfOneLoggerGoToAnotherAndReadBackEqual) {
+    CommandLineBench bench;
+    sim::VirtualLogger& first = PlugDemo(bench);
+    ASSERT_EQ(cli::RunWrite(bench.context(), bench.file("first.json", GoodFile)), cli::Success)
+        << bench.out.str();
+    // Plugged in again, the logger serves as the template: the window shows what it stored.
+    replug(bench, first);
+    const std::string saved = bench.file("saved.json");
+    ASSERT_EQ(cli::RunSave(bench.context(), saved), cli::Success) << bench.err.str();
+    bench.bus.unplug(first);
+
+    sim::VirtualLogger& second = bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "D-2"));
+    ASSERT_TRUE(
+        bench.tool.runUntil([&] { return bench.tool.controls.text(ids::DeviceIdEdit) == u"D-2"; }, 10s));
+    ASSERT_EQ(cli::RunWrite(bench.context(), saved), cli::Success) << bench.out.str();
+    replug(bench, second);
+    const std::string again = bench.file("again.json");
+    ASSERT_EQ(cli::RunSave(bench.context(), again), cli::Success) << bench.err.str();
+
+    EXPECT_EQ(CommandLineBench::contents(again), CommandLineBench::contents(saved));
+    EXPECT_NE(CommandLineBench::contents(saved).find("\"brand\": \"ColdChain\""), std::string::npos);
+    EXPECT_EQ(CommandLineBench::contents(saved).find("D-1"), std::string::npos);
+    EXPECT_EQ(HeldDeviceId(second), "D-2");
+}
+
+TEST(CommandLine, InfoShowsTheLoggerAndWhatItHolds) {
+    CommandLineBench bench;
+    bench.bus.plugIn(WithDeviceId(sim::CalibratedModel4Logger(), "M4-77"));
+    ASSERT_EQ(cli::RunInfo(bench.context(), true), cli::Success);
+    const std::string json = bench.out.str();
+    for (const char* shown : {"\"deviceId\": \"M4-77\"", "\"model\": 4", "\"firmware\": \"0x4066\"",
+                              "\"calibrationExpiry\": \"2035-12-31\"", "\"temperatureUnit\": \"F\""}) {
+        EXPECT_NE(json.find(shown), std::string::npos) << shown << " in\n" << json;
+    }
+}
+
+}  // namespace
+}  // namespace lc::testing

@@ -33,7 +33,7 @@ namespace {
 constexpr int TickPeriodMs = 50;
 constexpr int TransferTickPeriodMs = 100;
 
-constexpr resources::Bilingual SettingInterrupted{
+constexpr Bilingual SettingInterrupted{
     u"配置中断,请确保设备连接良好!", u"Setting interrupted, please make sure the device keeping connection!"};
 
 // What a click or a selection asks the next tick for; controls without a row ask for nothing.
@@ -66,8 +66,8 @@ std::uint32_t ChangeBitOf(const ChangeBit (&bits)[N], platform::ControlId id) {
     return 0;
 }
 
-void Show(WindowServices& services, const resources::Bilingual& message) {
-    services.messages.show(std::u16string(message.in(CurrentLanguage(services.controls))));
+void Show(WindowServices& services, const Bilingual& message) {
+    ShowInWindowLanguage(services.messages, services.controls, message);
 }
 
 }  // namespace
@@ -286,11 +286,13 @@ void CUSBDlg::ProcessChangeFlags() {
     if (flags.take(change::RefreshDuration)) {
         RefreshDurationDisplay(ui_, s.deviceInfo.recordCapacity);
     }
+    // A threshold being typed is read without a word: one that does not read yet keeps the held value,
+    // and the form's collection tells of it when the technician writes.
     if (flags.take(change::ReadLowThreshold)) {
-        ReadLowTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent);
+        static_cast<void>(ReadLowTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent));
     }
     if (flags.take(change::ReadHighThreshold)) {
-        ReadHighTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent);
+        static_cast<void>(ReadHighTempThreshold(ui_, s.deviceInfo, s.thresholds, Silent));
     }
     if (flags.take(change::RefreshUnit)) {
         ShowThresholdsInUnit(services_.controls, s.thresholds);
@@ -337,8 +339,12 @@ void CUSBDlg::handleWriteRequest() {
         return;
     }
     // The clock item is taken now, at the write itself.
-    BuildConfigPacket({write->draft, write->thresholds, s.loggerClock, s.deviceInfo, write->autoStart},
-                      s.configPacket);
+    if (!BuildConfigPacket({write->draft, write->thresholds, s.loggerClock, s.deviceInfo, write->autoStart},
+                           s.configPacket)) {
+        // Nothing of this form goes out, so the button keeps offering the write.
+        ShowWriteReady(services_.controls, s.writeReady);
+        return;
+    }
     ShowConfiguring(services_.controls);
 }
 

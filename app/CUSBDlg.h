@@ -35,6 +35,10 @@ class CUSBDlg : public platform::ControlEvents {
     void OnInitDialog();
     // The handler of the tick timer.
     void OnTimer();
+    // One pass over the change flags; called by the tick.
+    void ProcessChangeFlags();
+    // The window as it is without a logger; called by the tick.
+    void ResetToNoLogger();
 
     void onClicked(platform::ControlId id) override;
     void onSelectionChanged(platform::ControlId id) override;
@@ -44,7 +48,7 @@ class CUSBDlg : public platform::ControlEvents {
     const WindowState& state() const { return *state_; }
 
   private:
-    // Helpers of our own are named in lower camel case; the window's routines keep their given names.
+    // The window's routines above keep their given names; its helpers are named in lower camel case.
     // The tick's work between stopping and re-arming the timer; returns the next period.
     int runTick();
     void takeLinkNotice();
@@ -53,10 +57,8 @@ class CUSBDlg : public platform::ControlEvents {
     void takeRestartedLogger();
     void endRestartWait();
     InfoBlockTargets infoBlockTargets();
-    void ProcessChangeFlags();
     void handleWriteRequest();
     std::optional<HeldWrite> collectWrite();
-    void ResetToNoLogger();
     Link loggerLink();
 
     WindowServices services_;

@@ -11,13 +11,9 @@ constexpr std::int32_t MaxIntervalMinutes = 1440;
 constexpr std::uint64_t SecondsPerDay = 86400;
 constexpr std::uint64_t SecondsPerHour = 3600;
 
-const char* DurationFormat(bool days, UiLanguage language) {
-    if (language == UiLanguage::Chinese) {
-        return days ? "最大记录时长:%0.1f天/%d点" : "最大记录时长:%0.1f小时/%d点";
-    }
-    // Up to one day the figure is in hours, so the English text says so rather than "Day".
-    return days ? "Lasting Days:%0.1fDay/%dItem" : "Lasting Days:%0.1fHour/%dItem";
-}
+constexpr Bilingual DurationInDays{u"最大记录时长:%0.1f天/%d点", u"Lasting Days:%0.1fDay/%dItem"};
+// Up to one day the figure is in hours, so the English text says so rather than "Day".
+constexpr Bilingual DurationInHours{u"最大记录时长:%0.1f小时/%d点", u"Lasting Days:%0.1fHour/%dItem"};
 
 }  // namespace
 
@@ -30,7 +26,8 @@ std::u16string DurationText(std::int32_t intervalMinutes, std::uint32_t recordCa
     const bool days = totalSeconds > SecondsPerDay;
     const double figure = static_cast<double>(totalSeconds) / (days ? SecondsPerDay : SecondsPerHour);
     // A capacity comes from a 24-bit memory size, so it always fits an int.
-    return platform::FormatText(DurationFormat(days, language), figure, static_cast<int>(recordCapacity));
+    const Bilingual& format = days ? DurationInDays : DurationInHours;
+    return platform::FormatText(format.in(language), figure, static_cast<int>(recordCapacity));
 }
 
 void RefreshDurationDisplay(platform::Ui& ui, std::uint32_t recordCapacity) {

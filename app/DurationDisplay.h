@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "app/resources/WindowTexts.h"
 #include "platform/Ui.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 

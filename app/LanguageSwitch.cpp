@@ -3,12 +3,11 @@
 #include <string>
 #include <variant>
 
+#include "app/resources/WindowTexts.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc {
 namespace {
-
-using resources::Bilingual;
 
 void SetCaption(platform::Controls& controls, platform::ControlId id, const Bilingual& text,
                 UiLanguage language) {

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "app/resources/WindowTexts.h"
 #include "platform/Controls.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 

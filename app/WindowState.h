@@ -2,7 +2,6 @@
 
 #include <cstdint>
 
-#include "app/resources/WindowTexts.h"
 #include "form/AlertThresholds.h"
 #include "form/ChangeFlags.h"
 #include "form/ClockDisplayMemory.h"
@@ -12,6 +11,7 @@
 #include "protocol/ConfigPacket.h"
 #include "protocol/DeviceInfo.h"
 #include "protocol/InfoBlock.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 

@@ -8,7 +8,7 @@
 namespace lc {
 namespace {
 
-void SetCaption(platform::Controls& controls, const resources::Bilingual& caption) {
+void SetCaption(platform::Controls& controls, const Bilingual& caption) {
     controls.setText(ids::WriteButton, std::u16string(caption.in(CurrentLanguage(controls))));
     controls.invalidate(ids::WriteButton);
 }

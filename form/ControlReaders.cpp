@@ -1,6 +1,6 @@
 #include "form/ControlReaders.h"
 
-#include "vocabulary/ControlIds.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
@@ -15,21 +15,17 @@ FieldCode PointAtRefusal(platform::Controls& controls, platform::ControlId id, F
 
 }  // namespace
 
-bool EnglishWindow(const platform::Controls& controls) {
-    return controls.selection(ids::WindowLanguageCombo) != 0;
-}
-
 FieldCode ReadIntegerControl(platform::Ui& ui, platform::ControlId id, std::int32_t& value, std::int32_t max,
                              FieldLabel label) {
     const FieldCode code = ParseIntegerField(ui.messages, ui.controls.text(id), value, max,
-                                             label.told(EnglishWindow(ui.controls)));
+                                             label.told(CurrentLanguage(ui.controls)));
     return PointAtRefusal(ui.controls, id, code);
 }
 
 FieldCode ReadDecimalControl(platform::Ui& ui, platform::ControlId id, double& value, double min, double max,
                              FieldLabel label) {
     const FieldCode code = ParseDecimalField(ui.messages, ui.controls.text(id), value, min, max,
-                                             label.told(EnglishWindow(ui.controls)));
+                                             label.told(CurrentLanguage(ui.controls)));
     return PointAtRefusal(ui.controls, id, code);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "vocabulary/WindowLanguage.h"
+
 namespace lc {
 
 // The name of a field as a refusal message shows it (UTF-8, e.g. "启动延时参数错误"), with an English
@@ -14,9 +16,9 @@ struct FieldLabel {
         : chinese(chineseName), english(englishName) {}
 
     // The same label, told in the window language.
-    constexpr FieldLabel told(bool englishWindow) const {
+    constexpr FieldLabel told(UiLanguage language) const {
         FieldLabel label = *this;
-        label.inEnglish = englishWindow && english != nullptr;
+        label.inEnglish = language == UiLanguage::English && english != nullptr;
         return label;
     }
     constexpr bool silent() const { return chinese == nullptr; }

@@ -19,11 +19,11 @@ enum class FieldCode : std::uint8_t {
 
 // A whole number from 0 to max, with optional leading blanks and sign. value is written only on Ok.
 // With a label, a refusal is told in a message box.
-FieldCode ParseIntegerField(platform::MessageBox& messages, std::u16string_view text, std::int32_t& value,
-                            std::int32_t max, FieldLabel label);
+[[nodiscard]] FieldCode ParseIntegerField(platform::MessageBox& messages, std::u16string_view text,
+                                          std::int32_t& value, std::int32_t max, FieldLabel label);
 
 // A decimal number from min to max with at most ten integer digits. value is written only on Ok.
-FieldCode ParseDecimalField(platform::MessageBox& messages, std::u16string_view text, double& value,
-                            double min, double max, FieldLabel label);
+[[nodiscard]] FieldCode ParseDecimalField(platform::MessageBox& messages, std::u16string_view text,
+                                          double& value, double min, double max, FieldLabel label);
 
 }  // namespace lc

@@ -11,14 +11,12 @@
 #include "form/ZoneText.h"
 #include "platform/Text.h"
 #include "vocabulary/ControlIds.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
 namespace {
 
-constexpr std::uint8_t TemperatureChannelBit = 0x20;
-constexpr std::uint8_t HumidityChannelBit = 0x40;
-constexpr std::uint8_t FahrenheitBit = 0x80;
 constexpr std::uint8_t ConfigurationLockedBit = 0x04;
 constexpr std::uint16_t FirstFirmwareWithLock = 0x4061;
 
@@ -26,9 +24,8 @@ constexpr std::uint8_t TemperatureChannel = 1;
 constexpr std::uint8_t HumidityChannel = 2;
 constexpr std::uint8_t BothChannels = 3;
 
-// Read from the window-language combo when the message is shown: 0 Chinese, anything else English.
-void ShowInWindowLanguage(platform::Ui& ui, const char* chinese, const char* english) {
-    ui.messages.show(platform::Utf8ToUtf16(EnglishWindow(ui.controls) ? english : chinese));
+void Show(platform::Ui& ui, const Bilingual& message) {
+    ShowInWindowLanguage(ui.messages, ui.controls, message);
 }
 
 std::uint8_t SelectionByte(const platform::Controls& controls, platform::ControlId id) {
@@ -37,7 +34,7 @@ std::uint8_t SelectionByte(const platform::Controls& controls, platform::Control
 
 bool CollectZone(platform::Ui& ui, ConfigDraft& draft) {
     std::int32_t total = 0;
-    if (!ParseZoneText(ui.messages, ui.controls.text(ids::ZoneCombo), total, EnglishWindow(ui.controls))) {
+    if (!ParseZoneText(ui.messages, ui.controls.text(ids::ZoneCombo), total, CurrentLanguage(ui.controls))) {
         return false;
     }
     draft.zoneHours = static_cast<std::int8_t>(total / 60);
@@ -52,31 +49,35 @@ bool CollectRecording(platform::Ui& ui, ConfigDraft& draft) {
                               {"采样间隔参数错误", "Interval parameter error"}) == FieldCode::Ok;
 }
 
+constexpr Bilingual NoHumidityChannel{u"当前设备不支持湿度通道,\r\n请修改通道选择参数!",
+                                       u"This logger has no humidity channel,\r\nplease change the channel!"};
+constexpr Bilingual NoBothChannels{u"当前设备不支持同时测量温湿度,\r\n请修改通道选择参数!",
+                                   u"This logger cannot measure temperature and humidity together,\r\n"
+                                   u"please change the channel!"};
+constexpr Bilingual NoTemperatureChannel{u"当前设备不支持温度通道,\r\n请修改通道选择参数!",
+                                         u"This logger has no temperature channel,\r\nplease change the channel!"};
+
 bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft) {
-    const bool temperature = (info.capabilityFlags & TemperatureChannelBit) != 0;
-    const bool humidity = (info.capabilityFlags & HumidityChannelBit) != 0;
+    const bool temperature = MeasuresTemperature(info);
+    const bool humidity = MeasuresHumidity(info);
     switch (ui.controls.selection(ids::ChannelCombo)) {
         case 1:
             if (!humidity) {
-                ShowInWindowLanguage(ui, "当前设备不支持湿度通道,\r\n请修改通道选择参数!",
-                                     "This logger has no humidity channel,\r\nplease change the channel!");
+                Show(ui, NoHumidityChannel);
                 return false;
             }
             draft.channel = HumidityChannel;
             return true;
         case 2:
             if (!temperature || !humidity) {
-                ShowInWindowLanguage(ui, "当前设备不支持同时测量温湿度,\r\n请修改通道选择参数!",
-                                     "This logger cannot measure temperature and humidity "
-                                     "together,\r\nplease change the channel!");
+                Show(ui, NoBothChannels);
                 return false;
             }
             draft.channel = BothChannels;
             return true;
         default:
             if (!temperature) {
-                ShowInWindowLanguage(ui, "当前设备不支持温度通道,\r\n请修改通道选择参数!",
-                                     "This logger has no temperature channel,\r\nplease change the channel!");
+                Show(ui, NoTemperatureChannel);
                 return false;
             }
             draft.channel = TemperatureChannel;
@@ -84,11 +85,13 @@ bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft
     }
 }
 
+constexpr Bilingual NoFahrenheit{u"当前设备不支持℉温度单位, 请修改温度单位选择参数!",
+                                 u"This logger does not measure in ℉, please change the temperature unit!"};
+
 bool CollectUnit(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft) {
     draft.temperatureUnit = SelectionByte(ui.controls, ids::UnitCombo);
-    if (draft.temperatureUnit == 1 && (info.capabilityFlags & FahrenheitBit) == 0) {
-        ShowInWindowLanguage(ui, "当前设备不支持℉温度单位, 请修改温度单位选择参数!",
-                             "This logger does not measure in ℉, please change the temperature unit!");
+    if (draft.temperatureUnit == 1 && !ReportsFahrenheit(info)) {
+        Show(ui, NoFahrenheit);
         return false;
     }
     return true;
@@ -100,6 +103,9 @@ bool ThresholdWanted(const platform::Controls& controls, platform::ControlId edi
                      std::uint8_t channelBit) {
     return controls.isEnabled(edit) || (draft.channel & channelBit) != 0;
 }
+
+constexpr Bilingual TemperatureThresholdsCrossed{u"高温警告值必须大于低温警告值",
+                                                 u"High Temp must be greater than Low Temp"};
 
 bool CollectTemperatures(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
                          const ConfigDraft& draft) {
@@ -114,12 +120,15 @@ bool CollectTemperatures(platform::Ui& ui, const DeviceInfo& info, AlertThreshol
         return false;
     }
     if (!(thresholds.lowC < thresholds.highC)) {
-        ShowInWindowLanguage(ui, "高温警告值必须大于低温警告值", "High Temp must be greater than Low Temp");
+        Show(ui, TemperatureThresholdsCrossed);
         ui.controls.setFocus(ids::LowTempEdit);
         return false;
     }
     return true;
 }
+
+constexpr Bilingual HumidityThresholdsCrossed{u"高湿警告值必须大于低湿警告值",
+                                              u"High Humidity  must be greater than Low Humidity"};
 
 bool CollectHumidities(platform::Ui& ui, ConfigDraft& draft) {
     if (ThresholdWanted(ui.controls, ids::LowHumidityEdit, draft, HumidityChannel) &&
@@ -135,8 +144,7 @@ bool CollectHumidities(platform::Ui& ui, ConfigDraft& draft) {
         return false;
     }
     if (!(draft.lowHumidity < draft.highHumidity)) {
-        ShowInWindowLanguage(ui, "高湿警告值必须大于低湿警告值",
-                             "High Humidity  must be greater than Low Humidity");
+        Show(ui, HumidityThresholdsCrossed);
         ui.controls.setFocus(ids::LowHumidityEdit);
         return false;
     }
@@ -185,10 +193,12 @@ bool CollectIgnoreLast(platform::Ui& ui, ConfigDraft& draft) {
     return true;
 }
 
+constexpr Bilingual ConfigurationRefused{u"配置操作被拒绝", u"Configuration refused"};
+
 // A logger that refuses configuration says so only after every field has passed.
 bool LoggerAcceptsConfiguration(platform::Ui& ui, const DeviceInfo& info) {
     if (info.firmwareVersion >= FirstFirmwareWithLock && (info.stateFlags & ConfigurationLockedBit) != 0) {
-        ShowInWindowLanguage(ui, "配置操作被拒绝", "Configuration refused");
+        Show(ui, ConfigurationRefused);
         return false;
     }
     return true;

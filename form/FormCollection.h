@@ -11,7 +11,7 @@ namespace lc {
 // capabilities and the fields' own bounds. The first refusal is told once, its field takes the
 // focus, and false is returned with the draft partly overwritten; true means the draft is complete.
 // The temperature thresholds are read into thresholds, whose Celsius values the draft goes with.
-bool CollectConfigDraft(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
-                        ConfigDraft& draft);
+[[nodiscard]] bool CollectConfigDraft(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
+                                      ConfigDraft& draft);
 
 }  // namespace lc

@@ -92,7 +92,9 @@ void UpdateLoggerClock(platform::Ui& ui, const platform::LocalClock& pcClock, Cl
     // time of the chosen zone in summer as in winter.
     const platform::LocalTime pcTime = pcClock.now();
     memory.pcOffset = pcTime.utcOffsetMinutes;
-    ParseZoneText(ui.messages, ui.controls.text(ids::ZoneCombo), memory.zoneOffset);
+    // As when the zone is picked: the combo's own items all read.
+    static_cast<void>(ParseZoneText(ui.messages, ui.controls.text(ids::ZoneCombo), memory.zoneOffset,
+                                    CurrentLanguage(ui.controls)));
     clock = InZone(pcTime, memory.zoneOffset - memory.pcOffset);
 
     const std::array<std::uint8_t, 3> date{clock.year, clock.month, clock.day};

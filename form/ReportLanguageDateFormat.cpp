@@ -13,7 +13,7 @@ constexpr int YearMonthDay = 2;
 }  // namespace
 
 void MatchDateFormatToReportLanguage(platform::Controls& controls, const DeviceInfo& info) {
-    if ((info.firmwareVersion >> 8) >= 0x20) {
+    if (IsNewGeneration(info)) {
         return;
     }
     const bool english = controls.selection(ids::ReportLanguageCombo) == EnglishReport;

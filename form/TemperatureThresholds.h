@@ -13,10 +13,10 @@ double RoundCelsius(double celsius);
 
 // Read a temperature threshold edit in the unit of the unit combo, within the logger's range. On
 // success both twins of the threshold describe the typed temperature; on a refusal nothing changes.
-bool ReadLowTempThreshold(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
-                          FieldLabel label);
-bool ReadHighTempThreshold(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
-                           FieldLabel label);
+[[nodiscard]] bool ReadLowTempThreshold(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
+                                        FieldLabel label);
+[[nodiscard]] bool ReadHighTempThreshold(platform::Ui& ui, const DeviceInfo& info,
+                                         AlertThresholds& thresholds, FieldLabel label);
 
 // Shows both thresholds and their unit labels in the chosen unit. The edits' guards keep the shown,
 // rounded texts from being read back as if the technician had typed them.

@@ -30,7 +30,8 @@ inline constexpr std::array<std::uint8_t, 103> AllowedTextBytes{
 
 // Checks a code-page text up to its terminator (a NUL byte, or the end of the view) against a field of
 // maxLength bytes; a double-byte character counts as two. The first offending byte decides the code.
-TextCode CheckTextField(platform::MessageBox& messages, std::string_view text, std::uint8_t maxLength,
-                        bool checkCharacters, bool allowEmpty, FieldLabel label);
+[[nodiscard]] TextCode CheckTextField(platform::MessageBox& messages, std::string_view text,
+                                      std::uint8_t maxLength, bool checkCharacters, bool allowEmpty,
+                                      FieldLabel label);
 
 }  // namespace lc

@@ -14,7 +14,7 @@ bool ReadTextControl(platform::Ui& ui, platform::ControlId id, std::span<std::ui
     const std::string bytes = platform::ToCodePage936(ui.controls.text(id));
     const auto width = static_cast<std::uint8_t>(field.size());
     if (CheckTextField(ui.messages, bytes, width, checkCharacters, allowEmpty,
-                       label.told(EnglishWindow(ui.controls))) != TextCode::Ok) {
+                       label.told(CurrentLanguage(ui.controls))) != TextCode::Ok) {
         ui.controls.moveCaretToEndAndFocus(id);
         return false;
     }

@@ -19,10 +19,10 @@ std::u16string_view Slice(std::u16string_view text, std::size_t position, std::s
 }  // namespace
 
 bool ParseZoneText(platform::MessageBox& messages, std::u16string_view text, std::int32_t& offsetMinutes,
-                   bool englishWindow) {
+                   UiLanguage language) {
     std::int32_t hours = 0;
     std::int32_t minutes = 0;
-    const FieldLabel label = ZoneLabel.told(englishWindow);
+    const FieldLabel label = ZoneLabel.told(language);
     if (ParseIntegerField(messages, Slice(text, HoursPosition, 2), hours, 12, label) != FieldCode::Ok ||
         ParseIntegerField(messages, Slice(text, MinutesPosition, std::u16string_view::npos), minutes, 59,
                           label) != FieldCode::Ok) {

@@ -19,6 +19,7 @@
 #include "link/CommandFrame.h"
 #include "protocol/firmware/FirmwareFrames.h"
 #include "protocol/firmware/FirmwareImages.h"
+#include "sim/ReceivedFrame.h"
 
 namespace {
 
@@ -54,11 +55,11 @@ void RequireFrames(std::span<const std::uint8_t> image) {
         const std::uint32_t carried = BuildFirmwareDataFrame(report, image, offset);
         Require(carried > 0 && carried <= FirmwareFramePayload && offset + carried <= length,
                 "a data frame carries 1..56 bytes of what is left");
-        Require(report[0] == FrameReportId && report[ReplyCodeByte] == FirmwareDataCommand &&
-                    report[FrameLengthByte] == MinFrameLength + carried,
+        const sim::ReceivedFrame frame = sim::DecodeFrame(report);
+        Require(report[0] == FrameReportId && frame.command == FirmwareDataCommand &&
+                    frame.frameLength == MinFrameLength + carried,
                 "a data frame's header names its command and payload");
-        Require((report[3] | report[4] << 8 | report[5] << 16) == static_cast<int>(offset),
-                "a data frame names its offset in the image");
+        Require(frame.offset == offset, "a data frame names its offset in the image");
         Require(std::equal(image.begin() + offset, image.begin() + offset + carried, report.begin() + 6) &&
                     std::all_of(report.begin() + 6 + carried, report.end(), [](auto b) { return b == 0; }),
                 "a data frame carries the image's bytes and zeros behind them");

@@ -60,7 +60,8 @@ void LinkWorker::run() {
 
 void LinkWorker::pass() {
     if (session_.linkEvent.load() != LinkEvent::None) {
-        stop_.pauseFor(NoticePoll);
+        // A stop that cuts the pause short ends the passes at the loop's next test.
+        static_cast<void>(stop_.pauseFor(NoticePoll));
         return;
     }
     if (session_.readHandle.load() == platform::InvalidHidHandle) {
@@ -176,7 +177,8 @@ void LinkWorker::awaitHandBack() {
         }
         // Held for a whole slice: the removal is still noticed, and the report stays with its holder.
         if (std::chrono::steady_clock::now() >= deadline) {
-            departed();
+            // Gone or still there, the next pass looks again.
+            static_cast<void>(departed());
             return;
         }
         if (stop_.requested()) {
@@ -214,7 +216,9 @@ LinkWorker::ReadOutcome LinkWorker::awaitReport(int& byteCount) {
                 if (!hid_.exists(session_.devicePath)) {
                     return ReadOutcome::Silence;
                 }
-                stop_.pauseFor(piece);
+                if (!stop_.pauseFor(piece)) {
+                    return ReadOutcome::Stopped;
+                }
                 break;
         }
     }

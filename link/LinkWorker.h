@@ -44,12 +44,12 @@ class LinkWorker {
     void searchAndOpen();
     void listen();
     void awaitHandBack();
-    ReadOutcome awaitReport(int& byteCount);
+    [[nodiscard]] ReadOutcome awaitReport(int& byteCount);
     void takeReport();
     void takeFirmwareAcknowledgement();
     void tellAndWait(std::u16string text);
     void checkPresence();
-    bool departed();
+    [[nodiscard]] bool departed();
     void abandonSilentTransfer();
     void letGoOfLogger();
     void closeLogger();

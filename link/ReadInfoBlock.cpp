@@ -26,7 +26,6 @@ bool ReadInfoBlock(const Link& link, std::span<std::uint8_t> block) {
         if (session.writeHandle.load() == platform::InvalidHidHandle) {
             return false;
         }
-        DiscardPublishedReport(session);
         BuildRequestFrame(session.txReport, ReadInfoCommand, MinFrameLength,
                           static_cast<std::uint32_t>(gathered), {});
         if (ExchangeRequest(link, true) != Exchange::Replied) {

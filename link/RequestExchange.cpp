@@ -54,6 +54,8 @@ Listening AwaitListeningRead(DeviceSession& session, Clock::time_point deadline)
             return Listening::NoLogger;
         }
         if (marker >= 0) {
+            // A report still published here came before this request went out (one its caller left,
+            // or one the logger sent of its own accord while this request waits): never its reply.
             DiscardPublishedReport(session);
             continue;
         }

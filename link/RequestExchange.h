@@ -18,9 +18,11 @@ enum class Exchange {
 // Throws away a report nobody took, so that the worker reads again.
 void DiscardPublishedReport(DeviceSession& session);
 
-// Writes txReport once the worker's read that will catch the reply is outstanding, and waits for the
-// reply when one is awaited. Replied and Sent leave the reply (if any) to the caller until it calls
-// HandBackReport; every other outcome has let go of it. UI thread only.
-Exchange ExchangeRequest(const Link& link, bool awaitsReply);
+// Writes txReport once the worker's read that will catch the reply is outstanding, throwing away any
+// report published before, and waits for the reply when one is awaited. The write side ends within
+// the timing's request bound and the reply wait within it again, or earlier once the logger is gone.
+// Replied and Sent leave the reply (if any) to the caller until it calls HandBackReport; every other
+// outcome has let go of it. UI thread only.
+[[nodiscard]] Exchange ExchangeRequest(const Link& link, bool awaitsReply);
 
 }  // namespace lc

@@ -16,7 +16,6 @@ int SendCommand(const Link& link, std::uint8_t command, std::uint8_t frameLength
     if (session.writeHandle.load() == platform::InvalidHidHandle) {
         return noLogger;
     }
-    DiscardPublishedReport(session);
     if (!IsLegalFrameLength(frameLength)) {
         link.messages.show(u"HID命令非法:PL错误!");
         return -1;

@@ -16,7 +16,7 @@ namespace lc {
 //  3  the write completed with a byte count other than 64
 // -1  the write could not be made and the technician has been told (the write wait failed, or the
 //     frame length lies outside 6..64, in which case nothing is sent)
-int SendCommand(const Link& link, std::uint8_t command, std::uint8_t frameLength, std::uint32_t offset,
-                std::span<const std::uint8_t> payload);
+[[nodiscard]] int SendCommand(const Link& link, std::uint8_t command, std::uint8_t frameLength,
+                              std::uint32_t offset, std::span<const std::uint8_t> payload);
 
 }  // namespace lc

@@ -13,7 +13,7 @@ class StopSignal {
     void request();
     bool requested() const { return requested_.load(); }
     // Sleeps for the given time; false when stop was requested before or meanwhile.
-    bool pauseFor(std::chrono::milliseconds duration);
+    [[nodiscard]] bool pauseFor(std::chrono::milliseconds duration);
 
   private:
     std::atomic<bool> requested_{false};

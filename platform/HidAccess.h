@@ -47,22 +47,27 @@ enum class DeviceChange {
 class HidAccess {
   public:
     virtual ~HidAccess() = default;
+    // Enumeration, opening, closing and the presence probe wait for no device: each returns as soon as
+    // the system has answered.
     virtual std::vector<HidInterfaceInfo> enumerate() = 0;
-    virtual HidHandle openForReading(const std::string& path) = 0;
-    virtual HidHandle openForWriting(const std::string& path) = 0;
+    // InvalidHidHandle when the interface cannot be opened.
+    [[nodiscard]] virtual HidHandle openForReading(const std::string& path) = 0;
+    [[nodiscard]] virtual HidHandle openForWriting(const std::string& path) = 0;
     virtual void close(HidHandle handle) = 0;
-    virtual HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) = 0;
+    // Waits at most timeoutMs (give or take a scheduling delay) for one input report: Completed with
+    // its byte count, or TimedOut when none came; either way no read is left outstanding.
+    [[nodiscard]] virtual HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) = 0;
     // Returns within timeoutMs (give or take a scheduling delay), however long the device or the
     // kernel holds the write. TimedOut may leave the write under way; a later write on the same handle
     // then waits, within its own limit, for it to end, and is never started over it (TimedOut again
     // when it has not ended by then).
-    virtual HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) = 0;
+    [[nodiscard]] virtual HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) = 0;
     // The presence probe: the interface at this path can still be opened.
-    virtual bool exists(const std::string& path) = 0;
+    [[nodiscard]] virtual bool exists(const std::string& path) = 0;
     // The interface at this path is there, but this user may not open it: on Linux its hidraw node
     // lacks the udev rule that gives it to the logged-in user. Systems without such permissions keep
     // the default.
-    virtual bool accessDenied(const std::string& /*path*/) { return false; }
+    [[nodiscard]] virtual bool accessDenied(const std::string& /*path*/) { return false; }
     // Waits up to timeoutMs for an interface to come or go. A change since the last Changed this
     // returned (or since the object was made) is reported at once, so none falls between a search and
     // the wait after it. Unavailable at once where the system offers no notices.

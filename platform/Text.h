@@ -12,4 +12,10 @@ std::string Utf16ToUtf8(std::u16string_view utf16);
 // a %s argument is UTF-8 as well. Decimals are written with a point whatever the system's locale.
 std::u16string FormatText(const char* utf8Format, ...) __attribute__((format(printf, 1, 2)));
 
+// The same for a format held as a window text, in UTF-16.
+template <class... Arguments>
+std::u16string FormatText(std::u16string_view format, Arguments... arguments) {
+    return FormatText(Utf16ToUtf8(format).c_str(), arguments...);
+}
+
 }  // namespace lc::platform

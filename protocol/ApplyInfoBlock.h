@@ -22,7 +22,7 @@ struct InfoBlockTargets {
 
 // Decodes the block, runs the tool-version and calibration gates, then fills the form (fullFill) or
 // refreshes only the device ID. False: a gate refused the logger and the form is left as it was.
-bool ApplyInfoBlock(const InfoBlockTargets& targets, bool fullFill);
+[[nodiscard]] bool ApplyInfoBlock(const InfoBlockTargets& targets, bool fullFill);
 
 // The part of ApplyInfoBlock that leaves the form alone: what the logger reports of itself (firmware,
 // model, capacity) is decoded and the gates run. False: a gate refused the logger.

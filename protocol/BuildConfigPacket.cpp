@@ -9,10 +9,6 @@ namespace lc {
 
 namespace {
 
-// Firmware of major number 32 and above takes seconds, twentieths of a degree and the humidity, zone
-// and date settings; older firmware takes minutes and tenths of a degree.
-constexpr std::uint8_t FirstNewGenerationMajor = 0x20;
-
 // Every new-generation logger is sent this fixed value under tag 0x40.
 constexpr std::int64_t Tag40Value = 300;
 
@@ -90,7 +86,7 @@ bool BuildConfigPacket(const PacketSources& sources, ConfigPacket& packet) {
         return false;
     }
     packet.buffer.fill(0);
-    const bool newGeneration = (sources.info.firmwareVersion >> 8) >= FirstNewGenerationMajor;
+    const bool newGeneration = IsNewGeneration(sources.info);
     if (!newGeneration) {
         sources.draft.temperatureUnit = 0;  // old firmware knows Celsius only
     }

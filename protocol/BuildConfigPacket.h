@@ -20,6 +20,6 @@ struct PacketSources {
 
 // Encodes the settings as the items of the logger's generation, closed by tag 0xFF, and marks the
 // packet ready. False, and nothing changed, while an earlier packet is still pending.
-bool BuildConfigPacket(const PacketSources& sources, ConfigPacket& packet);
+[[nodiscard]] bool BuildConfigPacket(const PacketSources& sources, ConfigPacket& packet);
 
 }  // namespace lc

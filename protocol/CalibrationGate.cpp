@@ -3,7 +3,7 @@
 #include "platform/Text.h"
 #include "protocol/Gates.h"
 #include "protocol/InfoBlockLayout.h"
-#include "protocol/WindowLanguage.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
@@ -17,6 +17,12 @@ constexpr std::uint8_t ExpiringModel = 4;
 constexpr std::uint8_t DeviceTypeWithoutExpiry = 0xA0;
 
 constexpr std::uint32_t WarningDays = 30;
+
+constexpr Bilingual CalibrationExpired{
+    u"校准数据已经过期,\r\n请将设备发回厂家重新校准!",
+    u"Calibration has expired,\r\nPlease send back to the manufacturer for recalibration!"};
+constexpr Bilingual CalibrationExpiresSoon{u"设备校准数据将在%d天后过期!",
+                                           u"The calibration will expire in %d day!"};
 
 }  // namespace
 
@@ -48,15 +54,12 @@ bool CheckCalibrationExpiry(platform::Ui ui, const InfoBlock& block, const Devic
     const std::uint32_t expiry = DayNumber(expiryDate.year, expiryDate.month, expiryDate.day);
     const std::uint32_t today = DayNumber(clock.year, clock.month, clock.day);
     if (today >= expiry) {
-        ui.messages.show(platform::Utf8ToUtf16(InWindowLanguage(
-            ui.controls, "校准数据已经过期,\r\n请将设备发回厂家重新校准!",
-            "Calibration has expired,\r\nPlease send back to the manufacturer for recalibration!")));
+        ShowInWindowLanguage(ui.messages, ui.controls, CalibrationExpired);
         return true;
     }
     if (today + WarningDays > expiry) {
-        const char* format = InWindowLanguage(ui.controls, "设备校准数据将在%d天后过期!",
-                                              "The calibration will expire in %d day!");
-        ui.messages.show(platform::FormatText(format, static_cast<int>(expiry - today)));
+        ui.messages.show(platform::FormatText(CalibrationExpiresSoon.in(CurrentLanguage(ui.controls)),
+                                              static_cast<int>(expiry - today)));
     }
     return false;
 }

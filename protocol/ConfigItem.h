@@ -29,7 +29,7 @@ std::uint8_t ItemSum(std::span<const std::uint8_t> bytes);
 
 // Appends one item at the packet's used length. False, and the packet unchanged, when the value is
 // longer than an item can say or the item would not fit in the buffer.
-bool AppendConfigItem(ConfigPacket& packet, const DeviceInfo& info, std::uint8_t tag,
-                      std::span<const std::uint8_t> value);
+[[nodiscard]] bool AppendConfigItem(ConfigPacket& packet, const DeviceInfo& info, std::uint8_t tag,
+                                    std::span<const std::uint8_t> value);
 
 }  // namespace lc

@@ -17,7 +17,7 @@ void FillForm(platform::Controls& controls, const InfoBlock& block, const Device
               AlertThresholds& thresholds, ChangeFlags& changes) {
     controls.enable(ids::ZoneCombo, true);
     controls.enable(ids::DateFormatCombo, true);
-    if ((info.capabilityFlags & infoblock::CarriesSettings) != 0) {
+    if (CarriesStoredSettings(info)) {
         FillFromStoredSettings(controls, block, info, thresholds, changes);
         return;
     }

@@ -56,12 +56,6 @@ inline constexpr TextSlot WebAddress{206, 50};
 inline constexpr TextSlot CustomText{256, 100};
 inline constexpr TextSlot BrandText{358, 20};
 
-// capabilityFlags bits the tool interprets.
-inline constexpr std::uint8_t CarriesSettings = 0x01;
-inline constexpr std::uint8_t MeasuresTemperature = 0x20;
-inline constexpr std::uint8_t MeasuresHumidity = 0x40;
-inline constexpr std::uint8_t ReportsFahrenheit = 0x80;
-
 inline std::uint8_t Byte(const InfoBlock& block, std::size_t offset) {
     return block.bytes[offset];
 }

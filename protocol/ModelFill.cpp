@@ -24,7 +24,7 @@ void EnableHumidityEdits(platform::Controls& controls, bool enabled) {
 }  // namespace
 
 void FillFromModel(platform::Controls& controls, const DeviceInfo& info) {
-    const bool reportsFahrenheit = (info.capabilityFlags & infoblock::ReportsFahrenheit) != 0;
+    const bool reportsFahrenheit = ReportsFahrenheit(info);
     switch (ModelSensors(info)) {
         case SensorKind::Humidity:
             controls.select(ids::ChannelCombo, HumidityChannel);

@@ -1,7 +1,5 @@
 #include "protocol/ModelSensors.h"
 
-#include "protocol/InfoBlockLayout.h"
-
 namespace lc {
 
 namespace {
@@ -21,7 +19,8 @@ std::uint8_t ModelNumber(const DeviceInfo& info) {
 SensorKind ModelSensors(const DeviceInfo& info) {
     const std::uint8_t model = ModelNumber(info);
     if (SensorsInCapabilities(model)) {
-        return static_cast<SensorKind>((info.capabilityFlags >> 5) & 3);
+        return static_cast<SensorKind>((MeasuresTemperature(info) ? 1 : 0) |
+                                       (MeasuresHumidity(info) ? 2 : 0));
     }
     if (model <= 10) {
         return SensorKind::Temperature;
@@ -39,7 +38,7 @@ SensorKind ModelSensors(const DeviceInfo& info) {
 bool ModelHasHumidity(const DeviceInfo& info) {
     const std::uint8_t model = ModelNumber(info);
     if (SensorsInCapabilities(model)) {
-        return (info.capabilityFlags & infoblock::MeasuresHumidity) != 0;
+        return MeasuresHumidity(info);
     }
     return model > 10 && (info.modelCode & 0x40) != 0;
 }

@@ -25,10 +25,6 @@ constexpr int CelsiusUnit = 0;
 
 constexpr std::uint16_t IgnoreLastLimit = 100;
 
-bool Has(const DeviceInfo& info, std::uint8_t capability) {
-    return (info.capabilityFlags & capability) != 0;
-}
-
 // A stored index out of its list's range falls back to fallback.
 int StoredIndex(std::uint8_t stored, int count, int fallback) {
     return stored < count ? stored : fallback;
@@ -50,8 +46,8 @@ void SelectLanguageAndDateFormat(platform::Controls& controls, const InfoBlock& 
 
 // Returns the channel selected.
 int SelectChannel(platform::Controls& controls, const InfoBlock& block, const DeviceInfo& info) {
-    const bool both = Has(info, MeasuresTemperature) && Has(info, MeasuresHumidity);
-    int channel = Has(info, MeasuresTemperature) ? TemperatureChannel : HumidityChannel;
+    const bool both = MeasuresTemperature(info) && MeasuresHumidity(info);
+    int channel = MeasuresTemperature(info) ? TemperatureChannel : HumidityChannel;
     if (both) {
         switch (Byte(block, ChannelCode)) {
             case 3:
@@ -71,7 +67,7 @@ int SelectChannel(platform::Controls& controls, const InfoBlock& block, const De
 }
 
 void SelectUnit(platform::Controls& controls, const InfoBlock& block, const DeviceInfo& info) {
-    const bool fahrenheit = Has(info, ReportsFahrenheit);
+    const bool fahrenheit = ReportsFahrenheit(info);
     controls.select(ids::UnitCombo,
                     fahrenheit ? StoredIndex(Byte(block, UnitCode), 2, CelsiusUnit) : CelsiusUnit);
     controls.enable(ids::UnitCombo, fahrenheit);

@@ -6,9 +6,8 @@
 
 #include "link/CommandFrame.h"
 #include "link/SendCommand.h"
-#include "platform/Text.h"
 #include "protocol/ConfigItem.h"
-#include "protocol/WindowLanguage.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
@@ -16,6 +15,10 @@ namespace {
 
 constexpr std::uint8_t StatusReplyCode = 0x90;
 constexpr std::uint8_t StopCommandFailed = 1;
+
+constexpr Bilingual SendFailureMessage{u"配置失败(命令发送失败)!", u"Setting failed(Send Command Failed)!"};
+constexpr Bilingual CommandErrorMessage{u"命令错误!", u"Command error!"};
+constexpr Bilingual StopFailureMessage{u"配置失败(结束命令失败)!", u"Setting failed(Stop Command Failed)!"};
 
 struct Reply {
     std::uint8_t code;
@@ -57,7 +60,7 @@ class PacketWriter {
         tellSendFailure();
     }
 
-    void tellSendFailure() { tell("配置失败(命令发送失败)!", "Setting failed(Send Command Failed)!"); }
+    void tellSendFailure() { tell(SendFailureMessage); }
 
   private:
     // False: the write has ended, well or badly.
@@ -75,14 +78,14 @@ class PacketWriter {
             }
             const std::optional<Reply> reply = PublishedReply(targets_.link.session);
             if (RefusesCommand(reply)) {
-                tell("命令错误!", "Command error!");
+                tell(CommandErrorMessage);
                 return false;
             }
             if (tag == ConfigEndCommand) {
                 return false;
             }
             if (tag == item::EndOfSettings && reply && reply->status == StopCommandFailed) {
-                tell("配置失败(结束命令失败)!", "Setting failed(Stop Command Failed)!");
+                tell(StopFailureMessage);
             }
             offset += chunk;
             if (offset < value.size()) {
@@ -92,9 +95,8 @@ class PacketWriter {
         return true;
     }
 
-    void tell(const char* chinese, const char* english) {
-        targets_.link.messages.show(
-            platform::Utf8ToUtf16(InWindowLanguage(targets_.controls, chinese, english)));
+    void tell(const Bilingual& message) {
+        ShowInWindowLanguage(targets_.link.messages, targets_.controls, message);
     }
 
     const TransferTargets& targets_;

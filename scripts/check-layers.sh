@@ -7,7 +7,7 @@ set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/.."
 
 declare -A allowed=(
-    [vocabulary]='platform/'
+    [vocabulary]='platform/|vocabulary/'
     [platform]='platform/|vocabulary/'
     [link]='link/|platform/'
     [form]='form/|platform/|vocabulary/|protocol/DeviceInfo\.h'

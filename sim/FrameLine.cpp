@@ -1,20 +1,20 @@
 #include "sim/FrameLine.h"
 
-#include <algorithm>
 #include <cstdio>
+
+#include "sim/ReceivedFrame.h"
 
 namespace lc::sim {
 
 std::string FormatFrameLine(const platform::HidReport& output) {
-    const unsigned frameLength = output[2];
-    const unsigned offset = output[3] | (output[4] << 8) | (output[5] << 16);
+    const ReceivedFrame frame = DecodeFrame(output);
     char header[64];
-    std::snprintf(header, sizeof header, "rx cmd=0x%02X len=%u off=%u data=", output[1], frameLength, offset);
+    std::snprintf(header, sizeof header, "rx cmd=0x%02X len=%u off=%u data=", unsigned{frame.command},
+                  unsigned{frame.frameLength}, unsigned{frame.offset});
     std::string line = header;
-    const std::size_t payloadBytes = std::clamp(frameLength, 6U, 64U) - 6;
-    for (std::size_t at = 6; at < 6 + payloadBytes; ++at) {
+    for (const std::uint8_t byte : frame.payload) {
         char hex[3];
-        std::snprintf(hex, sizeof hex, "%02X", output[at]);
+        std::snprintf(hex, sizeof hex, "%02X", unsigned{byte});
         line += hex;
     }
     return line;

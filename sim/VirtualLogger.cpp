@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "sim/BlockFields.h"
+#include "sim/ReceivedFrame.h"
 
 namespace lc::sim {
 
@@ -14,20 +15,9 @@ constexpr std::uint8_t ReadInfo = 0x91;
 constexpr std::uint8_t FirmwareData = 0x93;
 constexpr std::uint8_t FirmwareEnd = 0x7F;
 constexpr std::uint8_t ConfigEnd = 0x94;
-constexpr std::uint8_t StatusReply = 0x90;
 constexpr std::size_t MaxPayload = 58;
 constexpr std::size_t ImageVersionLow = 264;
 constexpr std::size_t ImageVersionHigh = 265;
-
-std::uint32_t OffsetOf(const platform::HidReport& frame) {
-    return static_cast<std::uint32_t>(frame[3] | (frame[4] << 8) | (frame[5] << 16));
-}
-
-// The payload the frame length announces, kept within the report.
-std::span<const std::uint8_t> PayloadOf(const platform::HidReport& frame) {
-    const std::size_t length = std::clamp<std::size_t>(frame[2], 6, 64);
-    return std::span(frame).subspan(6, length - 6);
-}
 
 InputReport Reply(std::uint8_t code, std::uint32_t offset, std::span<const std::uint8_t> payload) {
     InputReport reply;
@@ -128,13 +118,12 @@ void VirtualLogger::applyPlannedFault(Reaction& reaction) {
 }
 
 std::optional<InputReport> VirtualLogger::answer(const platform::HidReport& output) {
-    const std::uint8_t code = output[1];
-    const std::uint32_t offset = OffsetOf(output);
-    switch (code) {
+    const ReceivedFrame frame = DecodeFrame(output);
+    switch (frame.command) {
         case ReadInfo:
-            return answerInfoRead(offset);
+            return answerInfoRead(frame.offset);
         case FirmwareData:
-            return takeFirmwareData(offset, PayloadOf(output));
+            return takeFirmwareData(frame.offset, frame.payload);
         case FirmwareEnd:
             takeFirmwareEnd();
             return std::nullopt;
@@ -142,7 +131,7 @@ std::optional<InputReport> VirtualLogger::answer(const platform::HidReport& outp
             StoreSettings(items_, description_.block);
             return std::nullopt;
         default:
-            return answerConfigItem(code, offset, PayloadOf(output));
+            return answerConfigItem(frame.command, frame.offset, frame.payload);
     }
 }
 
@@ -169,8 +158,8 @@ InputReport VirtualLogger::answerConfigItem(std::uint8_t tag, std::uint32_t offs
     if (status == itemStatus_.end()) {
         return Reply(tag, offset, {});
     }
-    const std::uint8_t statusByte[] = {status->second};
-    return Reply(StatusReply, offset, statusByte);
+    const std::uint8_t statusByte[] = {status->second.status};
+    return Reply(status->second.replyCode, offset, statusByte);
 }
 
 std::optional<InputReport> VirtualLogger::takeFirmwareData(std::uint32_t offset,
@@ -239,9 +228,9 @@ void VirtualLogger::applyReplyFaults(std::vector<InputReport>& replies) {
     }
 }
 
-void VirtualLogger::setItemStatus(std::uint8_t tag, std::uint8_t status) {
+void VirtualLogger::setItemStatus(std::uint8_t tag, std::uint8_t status, std::uint8_t replyCode) {
     std::lock_guard lock(mutex_);
-    itemStatus_[tag] = status;
+    itemStatus_[tag] = {replyCode, status};
 }
 
 void VirtualLogger::leaveAtRequest(int nthFromNow) {

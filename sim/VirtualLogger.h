@@ -21,6 +21,9 @@ struct InputReport {
     int length = static_cast<int>(platform::HidReport{}.size());
 };
 
+// The reply code a logger gives a configuration item's status under.
+inline constexpr std::uint8_t StatusReply = 0x90;
+
 // What the logger does after taking an output report.
 struct Reaction {
     enum class Departure { Stays, Leaves, Restarts };
@@ -50,8 +53,8 @@ class VirtualLogger {
     // One output report from the tool.
     Reaction receive(const platform::HidReport& output);
 
-    // Answers configuration item tag with reply code 0x90 and this status byte.
-    void setItemStatus(std::uint8_t tag, std::uint8_t status);
+    // Answers configuration item tag with this status byte under this reply code.
+    void setItemStatus(std::uint8_t tag, std::uint8_t status, std::uint8_t replyCode = StatusReply);
     // The nth request from now is never answered: the logger leaves the bus as it arrives.
     void leaveAtRequest(int nthFromNow);
     // The nth request from now (1 = the next) meets the fault; one fault is planned at a time. A reply
@@ -110,7 +113,11 @@ class VirtualLogger {
     mutable std::mutex mutex_;
     LoggerDescription description_;
     ReceivedItems items_;
-    std::map<std::uint8_t, std::uint8_t> itemStatus_;
+    struct ItemStatus {
+        std::uint8_t replyCode;
+        std::uint8_t status;
+    };
+    std::map<std::uint8_t, ItemStatus> itemStatus_;
     std::vector<platform::HidReport> received_;
     FirmwareIntake firmware_;
     std::vector<std::string> violations_;

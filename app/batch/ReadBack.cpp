@@ -136,7 +136,7 @@ ReadBackComparison ReadBackAndCompare(const DrivenWindow& driven, const LoggerSe
     DeviceInfo info;
     ReadLoggerIdentity(*block, info);
     DecodeDeviceInfo(*block, info);
-    if ((info.capabilityFlags & infoblock::CarriesSettings) == 0) {
+    if (!CarriesStoredSettings(info)) {
         comparison.notCompared.push_back(
             "every setting: this logger does not store its settings where they can be read");
         return comparison;

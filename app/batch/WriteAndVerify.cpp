@@ -38,7 +38,7 @@ bool AnyOf(const std::vector<std::u16string>& shown, const std::u16string_view (
     });
 }
 
-bool ButtonShows(const platform::Controls& controls, const resources::Bilingual& caption) {
+bool ButtonShows(const platform::Controls& controls, const Bilingual& caption) {
     const std::u16string text = controls.text(ids::WriteButton);
     return text == caption.chinese || text == caption.english;
 }

@@ -68,7 +68,7 @@ nlohmann::ordered_json Identity(const HeadlessWindow& tool) {
     identity["deviceType"] = Hex(info.deviceType, 2);
     identity["capacityRecords"] = info.recordCapacity;
     // A logger without stored settings shows what the window offers for its model instead.
-    identity["storesSettings"] = (info.capabilityFlags & infoblock::CarriesSettings) != 0;
+    identity["storesSettings"] = CarriesStoredSettings(info);
     identity["calibrationExpiry"] = platform::Utf16ToUtf8(
         platform::FormatText("%04d-%02d-%02d", 2000 + expiry.year, expiry.month, expiry.day));
     return identity;

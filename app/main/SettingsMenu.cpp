@@ -14,14 +14,14 @@ namespace {
 
 const QString FileFilter = QStringLiteral("JSON (*.json);;* (*)");
 
-constexpr resources::Bilingual CannotRead{u"无法读取设置文件", u"The settings file cannot be read"};
-constexpr resources::Bilingual CannotWrite{u"无法写入设置文件", u"The settings file cannot be written"};
+constexpr Bilingual CannotRead{u"无法读取设置文件", u"The settings file cannot be read"};
+constexpr Bilingual CannotWrite{u"无法写入设置文件", u"The settings file cannot be written"};
 
 void Tell(platform::MessageBox& messages, const std::string& utf8) {
     messages.show(platform::Utf8ToUtf16(utf8));
 }
-void Tell(platform::MessageBox& messages, const platform::Controls& controls,
-          const resources::Bilingual& text, const QString& path) {
+void Tell(platform::MessageBox& messages, const platform::Controls& controls, const Bilingual& text,
+          const QString& path) {
     messages.show(std::u16string(text.in(CurrentLanguage(controls))) + u": " + path.toStdU16String());
 }
 

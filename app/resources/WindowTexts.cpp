@@ -2,13 +2,7 @@
 
 #include "vocabulary/ControlIds.h"
 
-namespace lc {
-
-UiLanguage CurrentLanguage(const platform::Controls& controls) {
-    return controls.selection(ids::WindowLanguageCombo) == 0 ? UiLanguage::Chinese : UiLanguage::English;
-}
-
-namespace resources {
+namespace lc::resources {
 namespace {
 
 // After a switch the Chinese texts use full-width colons, unlike the template's.
@@ -64,5 +58,4 @@ std::span<const WindowTextStep> WindowTextSteps() {
     return Steps;
 }
 
-}  // namespace resources
-}  // namespace lc
+}  // namespace lc::resources

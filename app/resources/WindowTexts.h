@@ -1,32 +1,13 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <span>
-#include <string_view>
 #include <variant>
 
 #include "platform/Controls.h"
+#include "vocabulary/WindowLanguage.h"
 
-namespace lc {
-
-// The window language: the selection of the window-language combo.
-enum class UiLanguage : std::int32_t { Chinese = 0, English = 1 };
-
-// The language of a text shown now: selection 0 of the window-language combo is Chinese, any other
-// value (or none) English.
-UiLanguage CurrentLanguage(const platform::Controls& controls);
-
-namespace resources {
-
-struct Bilingual {
-    std::u16string_view chinese;
-    std::u16string_view english;
-
-    constexpr std::u16string_view in(UiLanguage language) const {
-        return language == UiLanguage::Chinese ? chinese : english;
-    }
-};
+namespace lc::resources {
 
 struct CaptionText {
     platform::ControlId id;
@@ -78,5 +59,4 @@ inline constexpr Bilingual AccessDeniedMessage{
 // The duration display's label without figures, as the no-logger reset writes it.
 inline constexpr Bilingual DurationLabel{u"最大记录时长:", u"Lasting Days:"};
 
-}  // namespace resources
-}  // namespace lc
+}  // namespace lc::resources

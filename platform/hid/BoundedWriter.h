@@ -23,7 +23,7 @@ class BoundedWriter {
 
     // The transfer's result, or nullopt when the limit ended first (this write, or the one before it,
     // still under way).
-    std::optional<int> write(std::function<int()> transfer, std::chrono::milliseconds limit);
+    [[nodiscard]] std::optional<int> write(std::function<int()> transfer, std::chrono::milliseconds limit);
 
   private:
     struct Job {

@@ -24,13 +24,13 @@ class HidapiAccess final : public HidAccess {
     HidapiAccess& operator=(const HidapiAccess&) = delete;
 
     std::vector<HidInterfaceInfo> enumerate() override;
-    HidHandle openForReading(const std::string& path) override;
-    HidHandle openForWriting(const std::string& path) override;
+    [[nodiscard]] HidHandle openForReading(const std::string& path) override;
+    [[nodiscard]] HidHandle openForWriting(const std::string& path) override;
     void close(HidHandle handle) override;
-    HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) override;
-    HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) override;
-    bool exists(const std::string& path) override;
-    bool accessDenied(const std::string& path) override;
+    [[nodiscard]] HidTransfer read(HidHandle handle, HidReport& report, int timeoutMs) override;
+    [[nodiscard]] HidTransfer write(HidHandle handle, const HidReport& report, int timeoutMs) override;
+    [[nodiscard]] bool exists(const std::string& path) override;
+    [[nodiscard]] bool accessDenied(const std::string& path) override;
     DeviceChange awaitDeviceChange(int timeoutMs) override { return changes_.await(timeoutMs); }
     void interruptDeviceChangeWait() override { changes_.interrupt(); }
 

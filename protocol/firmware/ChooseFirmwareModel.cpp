@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::uint8_t FirmwareFamily = 0x40;  // high byte of every updatable firmware version
 constexpr std::uint8_t HighBitModels = 0x80;
-constexpr std::uint8_t NeededCapabilities = 0x04 | 0x08;
 
 struct ModelRow {
     std::uint8_t modelCode;
@@ -32,7 +31,7 @@ std::optional<FirmwareModel> ChooseFirmwareModel(const DeviceInfo& info) {
     if ((info.modelCode & HighBitModels) != 0) {
         return FirmwareModel::ModelBit7;
     }
-    if ((info.capabilityFlags & NeededCapabilities) != NeededCapabilities) {
+    if (!TakesFirmwareImages(info)) {
         return std::nullopt;
     }
     for (const ModelRow& row : Models) {

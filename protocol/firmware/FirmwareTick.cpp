@@ -2,11 +2,17 @@
 
 #include <chrono>
 
-#include "platform/Text.h"
-#include "protocol/WindowLanguage.h"
 #include "protocol/firmware/ArmFirmwareImage.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
+
+namespace {
+
+constexpr Bilingual UpdateInterrupted{u"升级中断,请确保设备连接良好!",
+                                      u"Update interrupt,please keep the device connected!"};
+
+}  // namespace
 
 bool WatchFirmwareTransfer(DeviceSession& session, const platform::Ui& ui) {
     if (session.updateState.load() != UpdateState::Transferring) {
@@ -40,8 +46,7 @@ void TakeFirmwareRestart(DeviceSession& session, RestartWait& wait, ChangeFlags&
 }
 
 void ShowUpdateInterrupted(const platform::Ui& ui) {
-    ui.messages.show(platform::Utf8ToUtf16(InWindowLanguage(
-        ui.controls, "升级中断,请确保设备连接良好!", "Update interrupt,please keep the device connected!")));
+    ShowInWindowLanguage(ui.messages, ui.controls, UpdateInterrupted);
 }
 
 }  // namespace lc

@@ -11,12 +11,12 @@ namespace lc {
 // tick then leaves the link and the form alone and re-arms at 100 ms. When the logger has gone during
 // the transfer, the transfer is abandoned with the interruption message and the tick goes on as usual
 // (false).
-bool WatchFirmwareTransfer(DeviceSession& session, const platform::Ui& ui);
+[[nodiscard]] bool WatchFirmwareTransfer(DeviceSession& session, const platform::Ui& ui);
 
 // The tick's watch over the wait for an updated logger's restart, after the transfer watch. True when
 // the logger is not back within the restart bound: the wait is over with the interruption message,
 // and the window is to return to its no-logger state.
-bool WatchFirmwareRestart(DeviceSession& session, RestartWait& wait, const platform::Ui& ui);
+[[nodiscard]] bool WatchFirmwareRestart(DeviceSession& session, RestartWait& wait, const platform::Ui& ui);
 
 // The updated logger is back and accepted: asks for the write the user pressed the button for, which
 // takes the settings held since the press, in this very tick.

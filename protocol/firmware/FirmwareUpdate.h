@@ -24,13 +24,13 @@ class FirmwareUpdate : public FirmwareFrameSender {
     // UI thread, for the write request. True when the request is taken here (a transfer started, one
     // is under way, or more than one logger is attached); false when this logger has nothing to
     // update and the configuration write goes ahead.
-    bool StartFirmwareUpdate(const DeviceInfo& info);
+    [[nodiscard]] bool StartFirmwareUpdate(const DeviceInfo& info);
 
     // Link worker, during the transfer: the next frame, or the current one again.
     void SendFirmwareFrame(bool again) override;
 
   private:
-    bool armImageFor(const DeviceInfo& info);
+    [[nodiscard]] bool armImageFor(const DeviceInfo& info);
     // False when nothing is armed and no frame follows.
     bool buildNextFrame();
     // True when the whole report was written.

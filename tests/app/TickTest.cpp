@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 
+#include "sim/LoggerPresets.h"
 #include "tests/app/ToolUnderTest.h"
 #include "vocabulary/ControlIds.h"
 
@@ -30,34 +31,52 @@ TEST(FirstTick, SpeaksTheWindowLanguage) {
 }
 
 TEST(Handlers, OnlyRecordWhatChangedForTheNextTick) {
+    enum class Action { Click, Select, Type };
     struct Case {
         const char* action;
+        Action how;
         platform::ControlId id;
-        int selection;  // -1: a click
-        std::uint32_t bit;
+        int selection;
+        // The word's bits themselves, not their names: two kinds of work swapped would pass a test
+        // that names them.
+        std::uint32_t bits;
     };
     const Case cases[] = {
-        {"write button", ids::WriteButton, -1, change::WriteRequest},
-        {"zone", ids::ZoneCombo, 3, change::SyncZone},
-        {"date format", ids::DateFormatCombo, 0, change::RefreshDate},
-        {"channel", ids::ChannelCombo, 1, change::RefreshChannel},
-        {"alert box", ids::AlertBox, -1, change::RefreshChannel},
-        {"unit", ids::UnitCombo, 1, change::RefreshUnit},
-        {"report language", ids::ReportLanguageCombo, 0, change::FollowReportLanguage},
-        {"lock box", ids::LockBox, -1, change::ApplyLock},
-        {"auto start", ids::AutoStartBox, -1, 0},
-        {"push delete", ids::PushDeleteBox, -1, 0},
+        {"write button", Action::Click, ids::WriteButton, 0, 0x200},
+        {"zone", Action::Select, ids::ZoneCombo, 3, 0x001},
+        {"date format", Action::Select, ids::DateFormatCombo, 0, 0x002},
+        {"channel", Action::Select, ids::ChannelCombo, 1, 0x004},
+        {"alert box", Action::Click, ids::AlertBox, 0, 0x004},
+        {"unit", Action::Select, ids::UnitCombo, 1, 0x008},
+        {"report language", Action::Select, ids::ReportLanguageCombo, 0, 0x080},
+        {"lock box", Action::Click, ids::LockBox, 0, 0x100},
+        {"high temperature", Action::Type, ids::HighTempEdit, 0, 0x010},
+        {"low temperature", Action::Type, ids::LowTempEdit, 0, 0x020},
+        {"sampling interval", Action::Type, ids::IntervalEdit, 0, 0x400},
+        {"auto start", Action::Click, ids::AutoStartBox, 0, 0},
+        {"push delete", Action::Click, ids::PushDeleteBox, 0, 0},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.action);
         ToolUnderTest tool;
         tool.controls.enable(ids::WriteButton, true);
-        if (c.selection < 0) {
-            ASSERT_TRUE(tool.controls.userClick(c.id));
-        } else {
-            ASSERT_TRUE(tool.controls.userSelect(c.id, c.selection));
+        if (c.id == ids::IntervalEdit) {
+            // The sampling interval tells a duration only of a logger that is there.
+            tool.plugInAndTake(sim::DemoLogger());
+            tool.state().changeFlags.bits = 0;  // the clock step's own request to show the date
         }
-        EXPECT_EQ(tool.state().changeFlags.bits, c.bit);
+        switch (c.how) {
+            case Action::Click:
+                ASSERT_TRUE(tool.controls.userClick(c.id));
+                break;
+            case Action::Select:
+                ASSERT_TRUE(tool.controls.userSelect(c.id, c.selection));
+                break;
+            case Action::Type:
+                ASSERT_TRUE(tool.controls.userType(c.id, u"7"));
+                break;
+        }
+        EXPECT_EQ(tool.state().changeFlags.bits, c.bits);
     }
 }
 

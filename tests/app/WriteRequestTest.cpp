@@ -92,6 +92,16 @@ TEST_F(ReadyLogger, TwoClicksWithinOneTickAreOneWrite) {
     EXPECT_EQ(storeCommandsReceived(), 1);
 }
 
+TEST_F(ReadyLogger, APacketTheBuilderRefusesLeavesTheButtonOfferingTheWrite) {
+    tool.state().configPacket.usedLength = 40;  // the builder overwrites no packet
+    tool.controls.userClick(ids::WriteButton);
+    tool.tick();
+    EXPECT_EQ(storeCommandsReceived(), 0);
+    EXPECT_EQ(tool.text(ids::WriteButton), "写入配置(HID)");
+    EXPECT_TRUE(tool.controls.isEnabled(ids::WriteButton));
+    EXPECT_EQ(tool.state().writeReady, 1);
+}
+
 TEST_F(ReadyLogger, ARefusedFieldLeavesTheButtonOfferingTheWrite) {
     tool.controls.userSelect(ids::WindowLanguageCombo, 1);
     tool.controls.userType(ids::StartDelayEdit, u"2000");

@@ -106,7 +106,7 @@ TEST(ParseIntegerField, WithALabelTellsEachRefusalOnce) {
     for (const MessageCase& c : cases) {
         fakes::FakeMessageBox messages;
         std::int32_t value = 0;
-        ParseIntegerField(messages, c.text, value, 1440, "启动延时参数错误");
+        EXPECT_NE(ParseIntegerField(messages, c.text, value, 1440, "启动延时参数错误"), FieldCode::Ok);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     }
 }
@@ -121,7 +121,7 @@ TEST(ParseDecimalField, WithALabelTellsEachRefusalOnce) {
     for (const MessageCase& c : cases) {
         fakes::FakeMessageBox messages;
         double value = 0;
-        ParseDecimalField(messages, c.text, value, -40.0, 85.0, "低温警告参数错误");
+        EXPECT_NE(ParseDecimalField(messages, c.text, value, -40.0, 85.0, "低温警告参数错误"), FieldCode::Ok);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     }
 }
@@ -133,7 +133,7 @@ TEST(ParseDecimalField, ToldInEnglishTellsEachRefusalInEnglish) {
         {u"1e5", "Low Temp. parameter error: illegal character!"},
         {u"1.2.3", "Low Temp. parameter error: malformed number!"},
     };
-    const FieldLabel label = FieldLabel{"低温警告参数错误", "Low Temp. parameter error"}.told(true);
+    const FieldLabel label = FieldLabel{"低温警告参数错误", "Low Temp. parameter error"}.told(UiLanguage::English);
     for (const MessageCase& c : cases) {
         fakes::FakeMessageBox messages;
         double value = 0;

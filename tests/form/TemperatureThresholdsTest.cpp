@@ -20,13 +20,14 @@ class ThresholdWindow : public testing::FormWindow {
         controls.select(ids::UnitCombo, unit);
     }
 
-    // The tick's steps for the threshold bits, in the tick's order.
+    // The tick's steps for the threshold bits, in the tick's order; as there, a text that does not read
+    // keeps the held value.
     void tick() {
         if (changeFlags.take(change::ReadLowThreshold)) {
-            ReadLowTempThreshold(ui, info, thresholds, Silent);
+            static_cast<void>(ReadLowTempThreshold(ui, info, thresholds, Silent));
         }
         if (changeFlags.take(change::ReadHighThreshold)) {
-            ReadHighTempThreshold(ui, info, thresholds, Silent);
+            static_cast<void>(ReadHighTempThreshold(ui, info, thresholds, Silent));
         }
         if (changeFlags.take(change::RefreshUnit)) {
             ShowThresholdsInUnit(controls, thresholds);

@@ -70,7 +70,7 @@ TEST(CheckTextField, WithALabelTellsEachRefusalOnce) {
     };
     for (const MessageCase& c : cases) {
         fakes::FakeMessageBox messages;
-        CheckTextField(messages, c.text, 20, true, false, "设备ID错误");
+        EXPECT_NE(CheckTextField(messages, c.text, 20, true, false, "设备ID错误"), TextCode::Ok);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     }
 }

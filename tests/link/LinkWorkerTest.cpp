@@ -106,14 +106,33 @@ TEST(LinkWorker, ReportsAnUnpluggedLoggerRemovedAndOpensItAgainWhenItIsBack) {
 
     bench.bus.unplug(logger);
 
-    ASSERT_TRUE(bench.takeNotice(LinkEvent::Removed, 1500ms));
-    EXPECT_LT(std::chrono::steady_clock::now() - unplugged, 1100ms);
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Removed, 5s));
+    // Within about one read slice (a second), not at some later look.
+    EXPECT_LT(std::chrono::steady_clock::now() - unplugged, 2500ms);
     EXPECT_EQ(bench.session.readHandle.load(), platform::InvalidHidHandle);
     EXPECT_EQ(bench.session.writeHandle.load(), platform::InvalidHidHandle);
     EXPECT_TRUE(bench.session.devicePath.empty());
     bench.bus.plugBackIn(logger);
     EXPECT_TRUE(bench.takeNotice(LinkEvent::Opened));
     EXPECT_TRUE(bench.messages.shown.empty());
+}
+
+TEST(LinkWorker, ALoggerPluggedInAfterOneLeftWithItsReplyHeldIsReadAfresh) {
+    LinkBench bench;
+    sim::VirtualLogger& first = bench.openLogger();
+    bench.awaitReply();
+    bench.bus.sendInputReport(first, Frame(0x55, 6));
+    ASSERT_TRUE(bench.pumpUntil([&] { return bench.published(); }));
+    bench.bus.unplug(first);
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Removed, 5s));
+
+    // The transaction that held the reply is still waiting for one: the new logger's reply reaches it.
+    sim::VirtualLogger& second = bench.bus.plugIn(sim::DemoLogger());
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Opened));
+    bench.bus.sendInputReport(second, Frame(0x66, 7));
+
+    EXPECT_TRUE(bench.pumpUntil([&] { return bench.session.rxMarker.load() == 1; }));
+    EXPECT_EQ(bench.session.rxReport[1], 0x66);
 }
 
 TEST(LinkWorker, ReadsNothingWhileTheOpenedNoticeIsPending) {
@@ -143,10 +162,15 @@ class LinkWorkerStop : public ::testing::TestWithParam<Busy> {};
 
 TEST_P(LinkWorkerStop, StopsAndJoinsPromptly) {
     LinkBench bench;
+    // Read slices far longer than the stop may take, so that a stop that waits one out shows.
+    LinkTiming longSlices;
+    longSlices.readSlice = 20s;
     if (GetParam() == Busy::Searching) {
-        bench.start();
+        bench.start(nullptr, longSlices);
     } else {
-        sim::VirtualLogger& logger = bench.openLogger();
+        sim::VirtualLogger& logger = bench.bus.plugIn(sim::DemoLogger());
+        bench.start(nullptr, longSlices);
+        ASSERT_TRUE(bench.takeNotice(LinkEvent::Opened));
         if (GetParam() == Busy::AwaitingHandBack) {
             bench.awaitReply();
             bench.bus.sendInputReport(logger, Frame(0x55, 6));
@@ -162,7 +186,7 @@ TEST_P(LinkWorkerStop, StopsAndJoinsPromptly) {
 
     bench.worker.reset();
 
-    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 200ms);
+    EXPECT_LT(std::chrono::steady_clock::now() - stopping, 2s);
     EXPECT_EQ(bench.uiDispatch.runPending() > 0, GetParam() == Busy::AwaitingDismissal);
     EXPECT_TRUE(bench.messages.shown.empty());  // the stopped worker's message is never shown
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "link/ReadInfoBlock.h"
+#include "sim/ReceivedFrame.h"
 #include "tests/link/LinkBench.h"
 
 namespace lc::testing {
@@ -26,9 +27,9 @@ Buffer EarlierLoggersBuffer() {
 // The offsets of the 0x91 requests the logger received.
 std::vector<unsigned> InfoRequestOffsets(const sim::VirtualLogger& logger) {
     std::vector<unsigned> offsets;
-    for (const platform::HidReport& report : logger.receivedReports()) {
-        if (report[1] == 0x91) {
-            offsets.push_back(report[3] | (report[4] << 8) | (report[5] << 16));
+    for (const sim::ReceivedFrame& frame : sim::DecodeFrames(logger.receivedReports())) {
+        if (frame.command == 0x91) {
+            offsets.push_back(frame.offset);
         }
     }
     return offsets;

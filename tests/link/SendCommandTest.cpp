@@ -51,6 +51,34 @@ TEST(SendCommand, SendsTheFrameAndLeavesTheReplyPublished) {
     EXPECT_EQ(bench.session.rxReport[1], 0x15);
 }
 
+TEST(SendCommand, AReportLeftPublishedFromEarlierIsNeverTakenForTheReply) {
+    LinkBench bench;
+    sim::VirtualLogger& logger = bench.openLogger();
+    bench.awaitReply();  // kept for a transaction, as a reply is while its reader looks at it
+    bench.bus.sendInputReport(logger, Frame(0x55, 6));
+    ASSERT_TRUE(bench.pumpUntil([&] { return bench.published(); }));
+
+    EXPECT_EQ(SendCommand(bench.link, 0x15, 6, 0, {}), 0);
+
+    EXPECT_EQ(logger.receivedReports().size(), 1u);
+    EXPECT_EQ(bench.session.rxReport[1], 0x15);
+}
+
+TEST(SendCommand, AReplyThatTakesOneAndAHalfSecondsIsStillTaken) {
+    LinkBench bench;
+    sim::VirtualLogger& logger = bench.openLogger();
+    logger.swallowReplies(1);
+    std::jthread lateReply([&] {
+        std::this_thread::sleep_for(1500ms);
+        bench.bus.sendInputReport(logger, Frame(0x15, 7));
+    });
+
+    EXPECT_EQ(SendCommand(bench.link, 0x15, 6, 0, {}), 0);
+
+    EXPECT_EQ(bench.session.rxReport[1], 0x15);
+    EXPECT_EQ(bench.session.rxMarker.load(), 1);
+}
+
 TEST(SendCommand, AReportTheLoggerRefusesIsWrittenAgainEveryHalfSecondUntilTaken) {
     LinkBench bench;
     sim::VirtualLogger& logger = bench.openLogger();

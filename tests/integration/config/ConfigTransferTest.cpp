@@ -9,6 +9,7 @@
 
 #include "protocol/BuildConfigPacket.h"
 #include "protocol/TransferConfigPacket.h"
+#include "sim/ReceivedFrame.h"
 #include "tests/fakes/FakeControls.h"
 #include "tests/link/LinkBench.h"
 #include "vocabulary/ControlIds.h"
@@ -18,26 +19,9 @@ namespace {
 
 using Bytes = std::vector<std::uint8_t>;
 
-// One command frame as the logger received it.
-struct ReceivedFrame {
-    std::uint8_t command;
-    std::uint8_t frameLength;
-    std::uint32_t offset;
-    Bytes payload;
-};
-
-std::vector<ReceivedFrame> Frames(const std::vector<platform::HidReport>& reports) {
-    std::vector<ReceivedFrame> frames;
-    for (const platform::HidReport& report : reports) {
-        const std::uint32_t offset = report[3] | report[4] << 8 | report[5] << 16;
-        frames.push_back({report[1], report[2], offset, Bytes(&report[6], &report[report[2]])});
-    }
-    return frames;
-}
-
-Bytes Commands(const std::vector<ReceivedFrame>& frames) {
+Bytes Commands(const std::vector<sim::ReceivedFrame>& frames) {
     Bytes commands;
-    for (const ReceivedFrame& frame : frames) {
+    for (const sim::ReceivedFrame& frame : frames) {
         commands.push_back(frame.command);
     }
     return commands;
@@ -120,9 +104,9 @@ class ConfigTransfer : public ::testing::Test {
     }
     void write() { write(bench.link); }
 
-    std::vector<ReceivedFrame> framesOfThisWrite() const {
+    std::vector<sim::ReceivedFrame> framesOfThisWrite() const {
         const std::vector<platform::HidReport> all = logger.receivedReports();
-        return Frames({all.begin() + static_cast<std::ptrdiff_t>(framesBefore), all.end()});
+        return sim::DecodeFrames({all.begin() + static_cast<std::ptrdiff_t>(framesBefore), all.end()});
     }
     std::vector<std::string> messages() const { return bench.messages.texts(); }
     bool packetDiscarded() const {
@@ -147,7 +131,7 @@ const Bytes NewGenerationCommands{0x49, 0x0D, 0x25, 0x19, 0x19, 0x03, 0x4A, 0x4F
 TEST_F(ConfigTransfer, EveryItemReachesTheLoggerWhichStoresTheSettings) {
     write();
 
-    const std::vector<ReceivedFrame> frames = framesOfThisWrite();
+    const std::vector<sim::ReceivedFrame> frames = framesOfThisWrite();
     EXPECT_EQ(Commands(frames), NewGenerationCommands);
     const Bytes customText(draft.customText.begin(), draft.customText.end());
     EXPECT_EQ(frames[3].frameLength, 64);
@@ -156,7 +140,7 @@ TEST_F(ConfigTransfer, EveryItemReachesTheLoggerWhichStoresTheSettings) {
     EXPECT_EQ(frames[4].frameLength, 48);
     EXPECT_EQ(frames[4].offset, 58u);
     EXPECT_EQ(frames[4].payload, Bytes(customText.begin() + 58, customText.end()));
-    for (const ReceivedFrame& closing : {frames[30], frames[31]}) {
+    for (const sim::ReceivedFrame& closing : {frames[30], frames[31]}) {
         EXPECT_EQ(closing.frameLength, 6) << int{closing.command};
         EXPECT_EQ(closing.offset, 0u) << int{closing.command};
     }
@@ -184,7 +168,7 @@ TEST_F(ConfigTransfer, ARefusedItemEndsTheWriteWhileOtherStatusesLetItGoOn) {
         logger.setItemStatus(0x25, c.status);
         controls.select(ids::WindowLanguageCombo, c.windowLanguage);
         write();
-        const std::vector<ReceivedFrame> frames = framesOfThisWrite();
+        const std::vector<sim::ReceivedFrame> frames = framesOfThisWrite();
         EXPECT_EQ(frames.size(), c.framesSent) << "status " << int{c.status};
         EXPECT_EQ(messages(), c.message ? std::vector<std::string>{c.message} : std::vector<std::string>{})
             << "status " << int{c.status};
@@ -192,12 +176,24 @@ TEST_F(ConfigTransfer, ARefusedItemEndsTheWriteWhileOtherStatusesLetItGoOn) {
     }
 }
 
-TEST_F(ConfigTransfer, AFailedStopCommandIsReportedAndTheSettingsAreStillClosed) {
-    logger.setItemStatus(0xFF, 1);
+TEST_F(ConfigTransfer, AFailedStopCommandIsReportedWhateverTheReplyCodeAndTheSettingsAreStillClosed) {
+    // The status reply code, the item's own tag, and one that means nothing.
+    for (const std::uint8_t replyCode : {0x90, 0xFF, 0x55}) {
+        bench.messages.shown.clear();
+        logger.setItemStatus(0xFF, 1, replyCode);
+        write();
+        EXPECT_EQ(Commands(framesOfThisWrite()), NewGenerationCommands) << "reply code " << int{replyCode};
+        EXPECT_EQ(messages(), std::vector<std::string>{"配置失败(结束命令失败)!"})
+            << "reply code " << int{replyCode};
+        EXPECT_TRUE(packetDiscarded());
+    }
+}
+
+TEST_F(ConfigTransfer, ARefusalCountsOnlyUnderTheStatusReplyCode) {
+    logger.setItemStatus(0x25, 3, 0x25);
     write();
     EXPECT_EQ(Commands(framesOfThisWrite()), NewGenerationCommands);
-    EXPECT_EQ(messages(), std::vector<std::string>{"配置失败(结束命令失败)!"});
-    EXPECT_TRUE(packetDiscarded());
+    EXPECT_TRUE(messages().empty());
 }
 
 TEST_F(ConfigTransfer, ASilentLoggerGivesTheSendFailureOnce) {

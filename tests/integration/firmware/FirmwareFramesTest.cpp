@@ -6,6 +6,7 @@
 #include "platform/Text.h"
 #include "protocol/firmware/FirmwareUpdate.h"
 #include "sim/LoggerPresets.h"
+#include "sim/ReceivedFrame.h"
 #include "sim/VirtualHidBus.h"
 #include "tests/fakes/FakeControls.h"
 #include "tests/fakes/FakeMessageBox.h"
@@ -16,10 +17,6 @@
 
 namespace lc {
 namespace {
-
-std::uint32_t OffsetOf(const platform::HidReport& frame) {
-    return frame[3] | frame[4] << 8 | frame[5] << 16;
-}
 
 class FirmwareFrames : public ::testing::Test {
   protected:
@@ -93,15 +90,16 @@ TEST_P(WholeTransfer, SendsTheImageInSlicesThenTheEmptyAndTheClosingFrame) {
     ASSERT_EQ(written.size(), t.dataFrames + 2);
     std::uint32_t offset = 0;
     for (std::size_t i = 0; i < t.dataFrames; ++i) {
-        const platform::HidReport& frame = written[i];
+        const platform::HidReport& report = written[i];
+        const sim::ReceivedFrame frame = sim::DecodeFrame(report);
         const std::uint32_t payload = i + 1 < t.dataFrames ? 56 : t.lastPayload;
-        ASSERT_EQ(frame[0], 0x01);
-        ASSERT_EQ(frame[1], 0x93);
-        ASSERT_EQ(frame[2], 6 + payload) << "frame " << i;
-        ASSERT_EQ(OffsetOf(frame), offset) << "frame " << i;
-        ASSERT_TRUE(std::equal(frame.begin() + 6, frame.begin() + 6 + payload, image.begin() + offset));
+        ASSERT_EQ(report[0], 0x01);
+        ASSERT_EQ(frame.command, 0x93);
+        ASSERT_EQ(frame.frameLength, 6 + payload) << "frame " << i;
+        ASSERT_EQ(frame.offset, offset) << "frame " << i;
+        ASSERT_TRUE(std::equal(frame.payload.begin(), frame.payload.end(), image.begin() + offset));
         ASSERT_TRUE(
-            std::all_of(frame.begin() + 6 + payload, frame.end(), [](std::uint8_t b) { return b == 0; }));
+            std::all_of(report.begin() + 6 + payload, report.end(), [](std::uint8_t b) { return b == 0; }));
         offset += payload;
     }
     EXPECT_EQ(offset, image.size());
@@ -166,7 +164,7 @@ TEST_F(FirmwareFrames, AFrameWrittenAgainIsTheSameFrame) {
     update.SendFirmwareFrame(true);
 
     ASSERT_EQ(Written().size(), 4u);
-    EXPECT_EQ(OffsetOf(Written()[1]), 56u);
+    EXPECT_EQ(sim::DecodeFrame(Written()[1]).offset, 56u);
     EXPECT_EQ(Written()[2], Written()[1]);
     EXPECT_EQ(Written()[3], Written()[1]);
     EXPECT_EQ(session.imageOffset.load(), 112u);

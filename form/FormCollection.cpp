@@ -50,12 +50,13 @@ bool CollectRecording(platform::Ui& ui, ConfigDraft& draft) {
 }
 
 constexpr Bilingual NoHumidityChannel{u"当前设备不支持湿度通道,\r\n请修改通道选择参数!",
-                                       u"This logger has no humidity channel,\r\nplease change the channel!"};
+                                      u"This logger has no humidity channel,\r\nplease change the channel!"};
 constexpr Bilingual NoBothChannels{u"当前设备不支持同时测量温湿度,\r\n请修改通道选择参数!",
                                    u"This logger cannot measure temperature and humidity together,\r\n"
                                    u"please change the channel!"};
-constexpr Bilingual NoTemperatureChannel{u"当前设备不支持温度通道,\r\n请修改通道选择参数!",
-                                         u"This logger has no temperature channel,\r\nplease change the channel!"};
+constexpr Bilingual NoTemperatureChannel{
+    u"当前设备不支持温度通道,\r\n请修改通道选择参数!",
+    u"This logger has no temperature channel,\r\nplease change the channel!"};
 
 bool CollectChannel(platform::Ui& ui, const DeviceInfo& info, ConfigDraft& draft) {
     const bool temperature = MeasuresTemperature(info);

@@ -23,11 +23,8 @@ constexpr std::u16string_view LostMessages[] = {
 };
 // And those of a logger that refused what it was sent, or is locked against configuration.
 constexpr std::u16string_view LoggerRefusals[] = {
-    u"配置操作被拒绝",
-    u"命令错误!",
-    u"Command error!",
-    u"配置失败(结束命令失败)!",
-    u"Setting failed(Stop Command Failed)!",
+    u"配置操作被拒绝",  u"Configuration refused",   u"命令错误!",
+    u"Command error!",  u"配置失败(结束命令失败)!", u"Setting failed(Stop Command Failed)!",
     u"升级操作被拒绝!",
 };
 

@@ -128,8 +128,7 @@ int main(int argc, char** argv) {
     }
     LoggerAccess loggers(demo);
     platform::SystemLocalClock clock;
-    HeadlessWindow tool(loggers.hid(), stderrMessages, clock, loggers.images(),
-                        uiLanguage);
+    HeadlessWindow tool(loggers.hid(), stderrMessages, clock, loggers.images(), uiLanguage);
     const cli::CommandContext context{
         tool, std::cout, std::cerr, std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
         english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese};

@@ -5,13 +5,22 @@
 #include "link/CommandFrame.h"
 #include "link/RequestExchange.h"
 #include "platform/Text.h"
-#include "protocol/WindowLanguage.h"
 #include "protocol/firmware/ArmFirmwareImage.h"
 #include "protocol/firmware/ChooseFirmwareModel.h"
 #include "protocol/firmware/FirmwareFrames.h"
 #include "vocabulary/ControlIds.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
+
+namespace {
+
+constexpr Bilingual MoreThanOneLogger{
+    u"升级失败,请确保只有一个设备插入USB!",
+    u"Update failed, please make sure only one device is plugged into USB!"};
+constexpr Bilingual ImageForOtherHardware{u"固件PID/VID不匹配!", u"Firmware PID/VID mismatch!"};
+
+}  // namespace
 
 FirmwareUpdate::FirmwareUpdate(DeviceSession& session, const FirmwareImages& images, platform::HidAccess& hid,
                                platform::Ui ui, platform::UiDispatch& uiDispatch, LinkTiming timing)
@@ -26,9 +35,7 @@ bool FirmwareUpdate::StartFirmwareUpdate(const DeviceInfo& info) {
         return false;
     }
     if (session_.loggerCount.load() >= 2) {
-        ui_.messages.show(platform::Utf8ToUtf16(
-            InWindowLanguage(ui_.controls, "升级失败,请确保只有一个设备插入USB!",
-                             "Update failed, please make sure only one device is plugged into USB!")));
+        ShowInWindowLanguage(ui_.messages, ui_.controls, MoreThanOneLogger);
         return true;
     }
     ui_.controls.enable(ids::WriteButton, false);
@@ -60,8 +67,7 @@ bool FirmwareUpdate::armImageFor(const DeviceInfo& info) {
     }
     if (image->firstModelByte() != info.hardwareCode || image->secondModelByte() != info.deviceType) {
         DisarmFirmwareImage(session_);
-        ui_.messages.show(platform::Utf8ToUtf16(
-            InWindowLanguage(ui_.controls, "固件PID/VID不匹配!", "Firmware PID/VID mismatch!")));
+        ShowInWindowLanguage(ui_.messages, ui_.controls, ImageForOtherHardware);
         return false;
     }
     return true;

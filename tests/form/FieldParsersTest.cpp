@@ -133,11 +133,12 @@ TEST(ParseDecimalField, ToldInEnglishTellsEachRefusalInEnglish) {
         {u"1e5", "Low Temp. parameter error: illegal character!"},
         {u"1.2.3", "Low Temp. parameter error: malformed number!"},
     };
-    const FieldLabel label = FieldLabel{"低温警告参数错误", "Low Temp. parameter error"}.told(UiLanguage::English);
+    const FieldLabel label =
+        FieldLabel{"低温警告参数错误", "Low Temp. parameter error"}.told(UiLanguage::English);
     for (const MessageCase& c : cases) {
         fakes::FakeMessageBox messages;
         double value = 0;
-        ParseDecimalField(messages, c.text, value, -40.0, 85.0, label);
+        EXPECT_NE(ParseDecimalField(messages, c.text, value, -40.0, 85.0, label), FieldCode::Ok);
         EXPECT_EQ(messages.texts(), std::vector<std::string>{c.message});
     }
 }

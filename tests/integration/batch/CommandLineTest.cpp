@@ -58,9 +58,9 @@ const ExitCase ExitCases[] = {
     {"a setting the logger cannot take",
      [](CommandLineBench& b) { b.bus.plugIn(sim::CalibratedModel4Logger()); },
      R"({"version": 1, "channel": "humidity"})", cli::RefusedByCheck,
-     "当前设备不支持湿度通道,\r\n请修改通道选择参数!"},
+     "This logger has no humidity channel,\r\nplease change the channel!"},
     {"a locked logger", [](CommandLineBench& b) { b.bus.plugIn(sim::LockedLogger()); }, GoodFile,
-     cli::RefusedByLogger, "配置操作被拒绝"},
+     cli::RefusedByLogger, "Configuration refused"},
     {"an item refused with 0x90", [](CommandLineBench& b) { PlugDemo(b).setItemStatus(0x2D, 3); }, GoodFile,
      cli::RefusedByLogger, "Command error!"},
     // The information read takes nine requests; the fifteenth is the sixth item of the write.

@@ -57,15 +57,16 @@ class TenLoggers {
     std::vector<sim::VirtualLogger*> loggers_;
 };
 
-// The line of the logger pulled out tells the window's send failure, in the window's language.
+// The lines of the logger pulled out and of the locked one tell the window's send failure and its
+// refusal, in the window's language.
 void ExpectTheLineOfTen(const std::vector<std::string>& lines, const TenLoggers& loggers,
-                        const std::string& sendFailure) {
+                        const std::string& sendFailure, const std::string& refusal) {
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(Loggers)) << ::testing::PrintToString(lines);
     for (int i = 0; i < Loggers; ++i) {
         const std::string& line = lines[static_cast<std::size_t>(i)];
         const std::string expected = i == PulledOut ? IdOf(i) + "  lost: " + sendFailure
-                                     : i == Locked ? IdOf(i) + "  refused by the logger: 配置操作被拒绝"
-                                                   : IdOf(i) + "  written";
+                                     : i == Locked  ? IdOf(i) + "  refused by the logger: " + refusal
+                                                    : IdOf(i) + "  written";
         EXPECT_NE(line.find(expected), std::string::npos) << line;
         // Each logger keeps its own device ID, whatever it was written before or after.
         EXPECT_EQ(HeldDeviceId(*loggers.loggers()[static_cast<std::size_t>(i)]), IdOf(i));
@@ -89,7 +90,7 @@ TEST(ProductionLine, TheCommandLineWritesTenLoggersAndCountsThem) {
             stop.store(loggers.done());
         });
     EXPECT_EQ(status, cli::Success);
-    ExpectTheLineOfTen(lines, loggers, "Setting failed(Send Command Failed)!");
+    ExpectTheLineOfTen(lines, loggers, "Setting failed(Send Command Failed)!", "Configuration refused");
     EXPECT_NE(bench.out.str().find("summary: 8 written, 1 lost, 1 refused, 0 mismatched\n"),
               std::string::npos)
         << bench.out.str();
@@ -113,7 +114,7 @@ TEST(ProductionLine, TheWindowsModeWritesTenLoggersAndCountsThem) {
         line.step();
         return loggers.done() && line.idle();
     }));
-    ExpectTheLineOfTen(lines, loggers, "配置失败(命令发送失败)!");
+    ExpectTheLineOfTen(lines, loggers, "配置失败(命令发送失败)!", "配置操作被拒绝");
     EXPECT_EQ(TotalsText(line.totals()), "8 written, 1 lost, 1 refused, 0 mismatched");
     EXPECT_NE(lines.front().find("2024-06-15 10:15:00  L-1  written"), std::string::npos) << lines.front();
 }

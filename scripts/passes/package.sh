@@ -18,10 +18,10 @@ unpacked="$(mktemp -d)"
 trap 'rm -rf "$unpacked"' EXIT
 dpkg-deb -x "$package" "$unpacked"
 
-for file in usr/bin/logger-config usr/lib/udev/rules.d/70-logger-config.rules \
+for file in usr/bin/logger-config usr/bin/logger-config-cli usr/lib/udev/rules.d/70-logger-config.rules \
     usr/share/icons/hicolor/scalable/apps/logger-config.svg \
     usr/share/icons/hicolor/{16x16,22x22,24x24,32x32,48x48,64x64,128x128,256x256}/apps/logger-config.png \
-    usr/share/man/man1/logger-config.1.gz usr/share/doc/logger-config/{README.md,copyright,changelog.gz}; do
+    usr/share/man/man1/{logger-config,logger-config-cli}.1.gz usr/share/doc/logger-config/{README.md,copyright,changelog.gz}; do
     [[ -f "$unpacked/$file" ]] || { echo "missing from the package: /$file" >&2; exit 1; }
 done
 

@@ -21,7 +21,12 @@ void UsbPacedHid::Frames::awaitNext() {
         frame = std::max(frameStart, last_ + FrameInterval);
         last_ = frame;
     }
+    // A sleep may end before its moment where the system's timer counts whole milliseconds (Windows);
+    // a frame must never start early.
     std::this_thread::sleep_until(frame);
+    while (std::chrono::steady_clock::now() < frame) {
+        std::this_thread::yield();
+    }
 }
 
 platform::HidTransfer UsbPacedHid::read(platform::HidHandle handle, platform::HidReport& report,

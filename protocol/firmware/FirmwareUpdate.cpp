@@ -5,6 +5,7 @@
 #include "link/CommandFrame.h"
 #include "link/RequestExchange.h"
 #include "platform/Text.h"
+#include "platform/WordWait.h"
 #include "protocol/firmware/ArmFirmwareImage.h"
 #include "protocol/firmware/ChooseFirmwareModel.h"
 #include "protocol/firmware/FirmwareFrames.h"
@@ -43,15 +44,15 @@ bool FirmwareUpdate::StartFirmwareUpdate(const DeviceInfo& info) {
     // txReport is the UI thread's until Transferring is published; from then on every report the
     // worker receives is taken as an acknowledgement of the frame in txReport.
     buildNextFrame();
-    firstFrameWriting_.store(true);
+    firstFrameWriting_.store(1);
     session_.updateState.store(UpdateState::Transferring);
     // A report the worker published before it saw Transferring waits for a consumer that never comes,
     // and while it waits the worker issues no read: the first frame's acknowledgement would never be
     // taken. During the transfer the worker publishes nothing, so such a report is stale.
     DiscardPublishedReport(session_);
     writeCurrentFrame();
-    firstFrameWriting_.store(false);
-    firstFrameWriting_.notify_all();
+    firstFrameWriting_.store(0);
+    platform::WakeWordWaiters(firstFrameWriting_);
     return true;
 }
 
@@ -75,7 +76,9 @@ bool FirmwareUpdate::armImageFor(const DeviceInfo& info) {
 
 void FirmwareUpdate::SendFirmwareFrame(bool again) {
     // Bounded: the UI thread's write returns within its time limit and waits for nothing.
-    firstFrameWriting_.wait(true);
+    while (firstFrameWriting_.load() != 0) {
+        platform::WaitWhileWordIs(firstFrameWriting_, 1, timing_.writeAttempt);
+    }
     if (!again && !buildNextFrame()) {
         return;
     }

@@ -45,9 +45,10 @@ class FirmwareUpdate : public FirmwareFrameSender {
     platform::Ui ui_;
     platform::UiDispatch& uiDispatch_;
     LinkTiming timing_;
-    // Set while the UI thread writes the first frame: the worker, which may already hold its
-    // acknowledgement, waits for that write to return before it touches txReport or the handle.
-    std::atomic<bool> firstFrameWriting_{false};
+    // 1 while the UI thread writes the first frame: the worker, which may already hold its
+    // acknowledgement, waits for that write to return before it touches txReport or the handle. A
+    // word for the system's own wait: std::atomic's wait can miss its wake-up in the Windows runtime.
+    std::atomic<std::int32_t> firstFrameWriting_{0};
 };
 
 }  // namespace lc

@@ -77,6 +77,8 @@ TEST_F(Win32ConfigurationWindowTest, EveryControlIsAtItsTemplatePlaceInDialogUni
     EXPECT_EQ(TextOf(window.handle()), u"温湿度记录仪配置工具 V3.18");
     EXPECT_EQ(GetWindowLongPtrW(window.handle(), GWL_STYLE) & WS_THICKFRAME, 0)
         << "the window is not resizable";
+    EXPECT_NE(SendMessageW(window.handle(), WM_GETICON, ICON_BIG, 0), 0)
+        << "the program's icon is on the window";
 
     // The controls in template order, which is the stacking order from the top.
     HWND control = GetWindow(window.handle(), GW_CHILD);

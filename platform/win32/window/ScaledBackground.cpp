@@ -53,14 +53,4 @@ bool ScaledBackground::erase(HWND window, HDC context) const {
     return true;
 }
 
-HBRUSH ScaledBackground::brushFor(HWND window, HWND control, HDC context) const {
-    if (brush_ == nullptr) {
-        return nullptr;
-    }
-    POINT place{0, 0};
-    MapWindowPoints(control, window, &place, 1);
-    SetBrushOrgEx(context, -place.x, -place.y, nullptr);
-    return brush_;
-}
-
 }  // namespace lc::platform

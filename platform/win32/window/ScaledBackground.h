@@ -4,9 +4,8 @@
 
 namespace lc::platform {
 
-// The background picture scaled once to the window's client area, kept as a brush: the window erases
-// with it, and a label, check box or group box over the picture fills its own background with the
-// same brush shifted to its place, so its text lies on the picture behind it.
+// The background picture scaled once to the window's client area, kept as a brush the window erases
+// with.
 class ScaledBackground {
   public:
     explicit ScaledBackground(HBITMAP picture) : picture_(picture) {}
@@ -18,9 +17,7 @@ class ScaledBackground {
     void fit(HWND window);
     // Paints the window's client area; false without a picture.
     bool erase(HWND window, HDC context) const;
-    // The brush for a control of window drawing on context, aligned to the window; nullptr without
-    // a picture.
-    HBRUSH brushFor(HWND window, HWND control, HDC context) const;
+    bool hasPicture() const { return brush_ != nullptr; }
 
   private:
     void release();

@@ -15,6 +15,10 @@ constexpr std::initializer_list<ControlKind> Captioned{
     ControlKind::Label,    ControlKind::NumericEdit, ControlKind::TextEdit,  ControlKind::ReadOnlyEdit,
     ControlKind::CheckBox, ControlKind::GroupBox,    ControlKind::PushButton};
 constexpr std::initializer_list<ControlKind> Clickable{ControlKind::CheckBox, ControlKind::PushButton};
+// Drawn over the picture without a background of their own: the window repaints the picture under
+// them before they show a new text or state.
+constexpr std::initializer_list<ControlKind> Transparent{ControlKind::Label, ControlKind::CheckBox,
+                                                         ControlKind::GroupBox, ControlKind::ReadOnlyEdit};
 
 LPARAM Wide(const std::u16string& text) {
     return reinterpret_cast<LPARAM>(reinterpret_cast<const wchar_t*>(text.c_str()));
@@ -75,6 +79,7 @@ HWND Win32Controls::find(ControlId id, std::initializer_list<ControlKind> kinds)
 void Win32Controls::setText(ControlId id, const std::u16string& text) {
     if (HWND control = find(id, Captioned)) {
         SetWindowTextW(control, reinterpret_cast<const wchar_t*>(text.c_str()));
+        repaintUnder(id);
     }
 }
 
@@ -91,6 +96,13 @@ std::u16string Win32Controls::text(ControlId id) const {
 void Win32Controls::enable(ControlId id, bool enabled) {
     if (HWND control = dialog_.control(id)) {
         EnableWindow(control, enabled ? TRUE : FALSE);
+        repaintUnder(id);
+    }
+}
+
+void Win32Controls::repaintUnder(ControlId id) {
+    if (find(id, Transparent) != nullptr) {
+        invalidate(id);
     }
 }
 

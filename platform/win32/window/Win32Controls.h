@@ -40,6 +40,8 @@ class Win32Controls : public Controls {
     // The control with this id when it is of one of the kinds asked for.
     HWND find(ControlId id, std::initializer_list<resources::ControlKind> kinds) const;
     void notify(WPARAM command) const;
+    // A transparent control's old text must not show through its new one.
+    void repaintUnder(ControlId id);
 
     Win32Dialog& dialog_;
     ControlEvents* events_ = nullptr;

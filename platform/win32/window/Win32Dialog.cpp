@@ -157,14 +157,14 @@ INT_PTR Win32Dialog::handleMessage(UINT message, WPARAM wParam, LPARAM lParam) {
             background_.fit(window_);
             return FALSE;
         case WM_ERASEBKGND:
-            if (background_.erase(window_, reinterpret_cast<HDC>(wParam))) {
+            if (eraseBackground(reinterpret_cast<HDC>(wParam))) {
                 SetWindowLongPtrW(window_, DWLP_MSGRESULT, TRUE);
                 return TRUE;
             }
             return FALSE;
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLOREDIT:
-            return colourFor(message, reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+            return colourFor(message, reinterpret_cast<HDC>(wParam));
         default:
             break;
     }
@@ -198,18 +198,29 @@ bool Win32Dialog::onSystemCommand(WPARAM wParam) {
     return true;
 }
 
-INT_PTR Win32Dialog::colourFor(UINT message, HDC context, HWND control) {
+bool Win32Dialog::eraseBackground(HDC context) {
+    if (!background_.hasPicture()) {
+        return false;
+    }
+    // A check box asks the window to paint what lies behind it into its own rectangle: it gets
+    // nothing, since it lies over the picture already painted and over its caption, a label that
+    // must stay readable whichever of the two paints last.
+    const HWND painted = WindowFromDC(context);
+    return painted != nullptr && painted != window_ ? true : background_.erase(window_, context);
+}
+
+INT_PTR Win32Dialog::colourFor(UINT message, HDC context) {
     if (message == WM_CTLCOLOREDIT) {
         SetTextColor(context, EditTextColour);
         return reinterpret_cast<INT_PTR>(editBrush_);
     }
-    // Labels, check boxes, group boxes and disabled edits lie on the picture.
-    HBRUSH brush = background_.brushFor(window_, control, context);
-    if (brush == nullptr) {
+    if (!background_.hasPicture()) {
         return FALSE;
     }
+    // Labels, check boxes, group boxes and disabled edits draw only their text and lines over the
+    // picture the window has erased to, and over the neighbours they overlap.
     SetBkMode(context, TRANSPARENT);
-    return reinterpret_cast<INT_PTR>(brush);
+    return reinterpret_cast<INT_PTR>(GetStockObject(NULL_BRUSH));
 }
 
 }  // namespace lc::platform

@@ -15,7 +15,9 @@ namespace lc::platform {
 
 // A fixed-size dialog that the dialog manager builds from a template: every control at its place in
 // dialog units of the template's font, each combo filled with its list and nothing selected, the
-// background picture under the controls, the edits' texts in red. The window exists from
+// background picture under the controls, the edits' texts in red. Labels, check boxes, group boxes
+// and disabled edits are transparent: what changes under them is repainted by invalidating the
+// window's area under the control. The window exists from
 // construction, hidden; run() shows it and returns once it has ended.
 // Enter ends it like OK and Esc like Cancel, wherever the focus is, unless a push button has the
 // focus, which Enter then presses: the dialog manager's own keyboard rules.
@@ -49,7 +51,8 @@ class Win32Dialog {
     void initialise(HWND window);
     bool onCommand(WPARAM wParam);
     bool onSystemCommand(WPARAM wParam);
-    INT_PTR colourFor(UINT message, HDC context, HWND control);
+    bool eraseBackground(HDC context);
+    INT_PTR colourFor(UINT message, HDC context);
 
     const resources::DialogTemplate& template_;
     const Win32DialogArt& art_;

@@ -130,6 +130,58 @@ TEST_F(Win32ConfigurationWindowTest, TheTickKeepsTheLoggersClockGoingAndEscClose
     EXPECT_FALSE(IsWindowEnabled(item(ids::WriteButton)));
 }
 
+// Pixels of the window's client area as the screen shows them.
+class ShownPixels {
+  public:
+    explicit ShownPixels(HWND window) : window_(window), context_(GetDC(window)) {}
+    ~ShownPixels() { ReleaseDC(window_, context_); }
+    ShownPixels(const ShownPixels&) = delete;
+    ShownPixels& operator=(const ShownPixels&) = delete;
+
+    COLORREF at(int x, int y) const { return GetPixel(context_, x, y); }
+    // Pixels as dark as text within a rectangle of dialog units.
+    int darkWithin(RECT units) const {
+        MapDialogRect(window_, &units);
+        int dark = 0;
+        for (int y = units.top; y < units.bottom; ++y) {
+            for (int x = units.left; x < units.right; ++x) {
+                const COLORREF pixel = at(x, y);
+                dark += GetRValue(pixel) < 100 && GetGValue(pixel) < 100 && GetBValue(pixel) < 100 ? 1 : 0;
+            }
+        }
+        return dark;
+    }
+
+  private:
+    HWND window_;
+    HDC context_;
+};
+
+TEST_F(Win32ConfigurationWindowTest, ThePictureLiesUnderTheControlsAndACaptionStaysReadableOverItsBox) {
+    runWith({
+        [&] { return text(ids::DateDisplay) != u"2019/01/01"; },
+        [&] {
+            SendMessageW(item(ids::PushDeleteBox), BM_CLICK, 0, 0);
+            return true;
+        },
+        [&] {
+            UpdateWindow(window.handle());
+            const ShownPixels shown(window.handle());
+            RECT client{};
+            GetClientRect(window.handle(), &client);
+            // The thermometer's red bulb on the free right side of the picture, scaled to the window.
+            const COLORREF bulb = shown.at(client.right * 1290 / 1366, client.bottom * 293 / 660);
+            EXPECT_GT(GetRValue(bulb), 180);
+            EXPECT_LT(GetGValue(bulb), 100);
+            // The caption of the box just clicked, where it lies over the box's own rectangle.
+            EXPECT_GT(shown.darkWithin(RECT{32, 266, 85, 274}), 10) << "the box painted over its caption";
+            EXPECT_TRUE(IsDlgButtonChecked(window.handle(), ids::PushDeleteBox));
+            return true;
+        },
+        press(ids::StartDelayEdit, VK_ESCAPE),
+    });
+}
+
 TEST_F(Win32ConfigurationWindowTest, AClickOnTheLockBoxLocksTheFormAndEnterClosesTheWindow) {
     runWith({
         [&] {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/resources/DialogTemplate.h"
+#include "app/resources/WindowTexts.h"
 #include "app/win32/Win32ConfigurationWindow.h"
 #include "platform/win32/window/Win32MessageBox.h"
 #include "tests/gui/NoLoggerHid.h"
@@ -199,6 +200,21 @@ TEST_F(Win32ConfigurationWindowTest, AClickOnTheLockBoxLocksTheFormAndEnterClose
         press(ids::BrandEdit, VK_RETURN),
     });
     EXPECT_FALSE(IsWindowEnabled(item(ids::DeviceIdEdit))) << "the device ID is never editable";
+}
+
+TEST_F(Win32ConfigurationWindowTest, ChoosingEnglishRewritesTheCaptionsAndTheTitle) {
+    runWith({
+        [&] { return text(ids::DateDisplay) != u"2019/01/01"; },
+        [&] {
+            // The next item of the language list, chosen with the keyboard.
+            SendMessageW(item(ids::WindowLanguageCombo), WM_KEYDOWN, VK_DOWN, 0);
+            return true;
+        },
+        [&] { return TextOf(window.handle()) == resources::WindowTitle.english; },
+        press(ids::StartDelayEdit, VK_ESCAPE),
+    });
+    EXPECT_EQ(text(ids::WriteButton), resources::PlugInCaption.english);
+    EXPECT_EQ(text(ids::DurationDisplay), resources::DurationLabel.english);
 }
 
 TEST_F(Win32ConfigurationWindowTest, ALimitTypedWithTwoDecimalsIsCutToOne) {

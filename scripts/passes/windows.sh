@@ -17,9 +17,10 @@ wineserver=/usr/lib/wine/wineserver
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 
-# A display of its own for the pass: Xvfb takes a free number and writes it once it listens.
+# A display of its own for the pass, large enough for the whole window in a stand-in font wider than
+# 宋体: Xvfb takes a free number and writes it once it listens.
 display_number="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$display_number" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_number" 2>/dev/null &
 xserver=$!
 trap 'kill "$xserver" 2>/dev/null || true; rm -f "$display_number"' EXIT
 for _ in $(seq 100); do

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Windows pass: the platform layer for Windows and the headless suites, cross-built with mingw-w64
-# and run under Wine, each suite as one process. The Wine prefix is made fresh for the pass, and one
-# wineserver serves the whole pass and is stopped at its end.
+# The Windows pass: the platform layer for Windows, the headless suites and the real Win32 window,
+# cross-built with mingw-w64 and run under Wine, each suite as one process. The Wine prefix is made
+# fresh for the pass, and one wineserver serves the whole pass and is stopped at its end; so is the
+# virtual X display the window is shown on.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
@@ -15,8 +16,21 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
+
+# A display of its own for the pass: Xvfb takes a free number and writes it once it listens.
+display_number="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$display_number" 2>/dev/null &
+xserver=$!
+trap 'kill "$xserver" 2>/dev/null || true; rm -f "$display_number"' EXIT
+for _ in $(seq 100); do
+    [[ -s "$display_number" ]] && break
+    sleep 0.1
+done
+[[ -s "$display_number" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$display_number")"
+
 "$wineserver" --persistent
-trap '"$wineserver" --kill' EXIT
+trap '"$wineserver" --kill; kill "$xserver" 2>/dev/null || true; rm -f "$display_number"' EXIT
 "$wine" wineboot --init
 # One suite at a time: the suites on the virtual bus keep real time limits, which Wine's threads on a
 # busy machine meet less surely than Linux's.

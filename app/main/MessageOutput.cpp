@@ -1,7 +1,7 @@
 #include "app/main/MessageOutput.h"
 
 #include "app/resources/DialogTemplate.h"
-#include "platform/posix/StderrMessageBox.h"
+#include "platform/headless/StderrMessageBox.h"
 #include "platform/qt/QtMessageBox.h"
 
 namespace lc {

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The Windows pass: the platform layer for Windows and the headless suites, cross-built with mingw-w64
 # and run under Wine, each suite as one process. The Wine prefix is made fresh for the pass, and one
-# wineserver serves the whole pass and is stopped at its end.
+# wineserver serves the whole pass and is stopped at its end. The windows the suites open (the
+# demonstration's panel) are shown on a virtual X display of the pass's own.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
@@ -15,8 +16,24 @@ wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
+
+# Xvfb picks a free display number and writes it once it is ready.
+display_file="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+xvfb=$!
+stop() {
+    "$wineserver" --kill || true
+    kill "$xvfb" || true
+    rm -f "$display_file"
+}
+trap stop EXIT
+for _ in $(seq 100); do
+    [[ -s "$display_file" ]] && break
+    sleep 0.1
+done
+export DISPLAY=":$(cat "$display_file")"
+
 "$wineserver" --persistent
-trap '"$wineserver" --kill' EXIT
 "$wine" wineboot --init
 # One suite at a time: the suites on the virtual bus keep real time limits, which Wine's threads on a
 # busy machine meet less surely than Linux's.

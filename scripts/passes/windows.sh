@@ -38,3 +38,18 @@ export DISPLAY=":$(cat "$display_file")"
 # One suite at a time: the suites on the virtual bus keep real time limits, which Wine's threads on a
 # busy machine meet less surely than Linux's.
 ctest --preset windows
+
+# The release's zip, from this build: it holds what it should, and its command line runs from the
+# unpacked folder alone, on the virtual logger (no DLL wanted beside it).
+zip="$(scripts/package.sh zip | tail -n 1)"
+echo "zip: $zip"
+held="$(cmake -E tar tf "$zip" | LC_ALL=C sort)"
+wanted="$(LC_ALL=C sort build/windows/release-contents.txt)"
+if [[ "$held" != "$wanted" ]]; then
+    echo "the zip holds:"$'\n'"$held"$'\n'"instead of:"$'\n'"$wanted" >&2
+    exit 1
+fi
+unpacked="$(mktemp -d)"
+trap 'rm -rf "$unpacked"; stop' EXIT
+(cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
+"$wine" "$unpacked"/logger-config-*/logger-config-cli.exe --demo info >/dev/null

@@ -60,7 +60,8 @@ class Win32DemoPanelTest : public testing::Test, protected demo_test::PanelBus {
     static std::string Narrow(const wchar_t* text) { return std::string(text, text + wcslen(text)); }
     HWND presets() { return child(L"ComboBox"); }
     HWND frameLog() { return child(L"ListBox"); }
-    // As the technician's click: the button tells the panel, which acts before this returns.
+    // As the technician's click: the button tells the panel, which acts before this returns. A
+    // hidden window takes no clicks.
     void click(const wchar_t* caption) {
         ShowWindow(panel->handle(), SW_SHOWNOACTIVATE);
         SendMessageW(child(L"Button", caption), BM_CLICK, 0, 0);

@@ -1,6 +1,9 @@
 #pragma once
 
+// <windows.h> names MessageBox as a macro, which would rename the platform's own MessageBox class in
+// every file that sees this header after it.
 #include <windows.h>
+#undef MessageBox
 
 #include "app/demo/PanelLoggers.h"
 #include "app/demo/PanelPlacement.h"

@@ -1,7 +1,3 @@
-#include <windows.h>
-
-#include <commctrl.h>
-
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -11,12 +7,13 @@
 #include "app/demo/MadeUpFirmware.h"
 #include "app/demo/Win32DemoPanel.h"
 #include "app/main/StartUp.h"
-#include "app/resources/WindowTexts.h"
+#include "app/resources/DialogTemplate.h"
 #include "app/win32/Win32ConfigurationWindow.h"
 #include "platform/Console.h"
 #include "platform/headless/StderrMessageBox.h"
 #include "platform/win32/MutexNames.h"
 #include "platform/win32/window/Win32MessageBox.h"
+#include "platform/win32/window/WindowsApi.h"
 #include "sim/UsbPacedHid.h"
 #include "sim/VirtualHidBus.h"
 

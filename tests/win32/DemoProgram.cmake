@@ -4,23 +4,11 @@
 # EMULATOR the Wine loader.
 # Usage: cmake -DPROGRAM=... -DEMULATOR=... -P DemoProgram.cmake
 
+include(${CMAKE_CURRENT_LIST_DIR}/../ProgramRun.cmake)
+
 # run(<expected exit status> <texts expected on standard output or error> <arguments>...)
 function(run status told)
-    execute_process(COMMAND ${CMAKE_COMMAND} -E env LOGGER_CONFIG_MESSAGES=stderr ${EMULATOR} ${PROGRAM} ${ARGN}
-                    RESULT_VARIABLE ended OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 120)
-    set(faults)
-    if(NOT ended STREQUAL status)
-        list(APPEND faults "ended with ${ended}, expected ${status}")
-    endif()
-    foreach(text IN LISTS told)
-        string(FIND "${out}${err}" "${text}" at)
-        if(at EQUAL -1)
-            list(APPEND faults "no \"${text}\"")
-        endif()
-    endforeach()
-    if(faults)
-        message(SEND_ERROR "${ARGN}: ${faults}\nstandard output:\n${out}\nstandard error:\n${err}")
-    endif()
+    expect_run(${status} "${told}" ${CMAKE_COMMAND} -E env LOGGER_CONFIG_MESSAGES=stderr ${EMULATOR} ${PROGRAM} ${ARGN})
 endfunction()
 
 run(0 "--quit-after <ms>" --help)

@@ -55,20 +55,22 @@ void RegisterPanelClass(WNDPROC procedure) {
 }
 
 // The font the system shows its messages in, at the screen's scale.
-HFONT MessageFont() {
+LOGFONTW SystemMessageFont() {
     NONCLIENTMETRICSW metrics{};
     metrics.cbSize = sizeof metrics;
     SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
-    return CreateFontIndirectW(&metrics.lfMessageFont);
+    return metrics.lfMessageFont;
+}
+
+HFONT MessageFont() {
+    const LOGFONTW font = SystemMessageFont();
+    return CreateFontIndirectW(&font);
 }
 
 // A fixed-pitch font of the message font's height, so that the frames' columns line up.
 HFONT FixedFont() {
-    NONCLIENTMETRICSW metrics{};
-    metrics.cbSize = sizeof metrics;
-    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0);
     LOGFONTW font{};
-    font.lfHeight = metrics.lfMessageFont.lfHeight;
+    font.lfHeight = SystemMessageFont().lfHeight;
     font.lfWeight = FW_NORMAL;
     font.lfCharSet = DEFAULT_CHARSET;
     font.lfPitchAndFamily = FIXED_PITCH | FF_MODERN;

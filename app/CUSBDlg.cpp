@@ -33,9 +33,6 @@ namespace {
 constexpr int TickPeriodMs = 50;
 constexpr int TransferTickPeriodMs = 100;
 
-constexpr Bilingual SettingInterrupted{
-    u"配置中断,请确保设备连接良好!", u"Setting interrupted, please make sure the device keeping connection!"};
-
 // What a click or a selection asks the next tick for; controls without a row ask for nothing.
 struct ChangeBit {
     platform::ControlId id;

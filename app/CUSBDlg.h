@@ -14,8 +14,13 @@
 #include "protocol/firmware/FirmwareImages.h"
 #include "protocol/firmware/FirmwareUpdate.h"
 #include "protocol/firmware/RestartWait.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
+
+// Told when the logger leaves while its settings are written.
+inline constexpr Bilingual SettingInterrupted{
+    u"配置中断,请确保设备连接良好!", u"Setting interrupted, please make sure the device keeping connection!"};
 
 // The configuration window's logic: its defaults, the tick that does all of its work, and the control
 // handlers that only record what changed for the next tick. The tick timer is connected to OnTimer

@@ -194,8 +194,6 @@ bool CollectIgnoreLast(platform::Ui& ui, ConfigDraft& draft) {
     return true;
 }
 
-constexpr Bilingual ConfigurationRefused{u"配置操作被拒绝", u"Configuration refused"};
-
 // A logger that refuses configuration says so only after every field has passed.
 bool LoggerAcceptsConfiguration(platform::Ui& ui, const DeviceInfo& info) {
     if (info.firmwareVersion >= FirstFirmwareWithLock && (info.stateFlags & ConfigurationLockedBit) != 0) {

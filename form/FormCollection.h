@@ -4,6 +4,7 @@
 #include "form/ConfigDraft.h"
 #include "platform/Ui.h"
 #include "protocol/DeviceInfo.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
@@ -13,5 +14,8 @@ namespace lc {
 // The temperature thresholds are read into thresholds, whose Celsius values the draft goes with.
 [[nodiscard]] bool CollectConfigDraft(platform::Ui& ui, const DeviceInfo& info, AlertThresholds& thresholds,
                                       ConfigDraft& draft);
+
+// Told, once the form has passed, when the logger is locked against configuration.
+inline constexpr Bilingual ConfigurationRefused{u"配置操作被拒绝", u"Configuration refused"};
 
 }  // namespace lc

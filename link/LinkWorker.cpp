@@ -252,7 +252,7 @@ void LinkWorker::takeFirmwareAcknowledgement() {
     session_.imageData = {};
     session_.updateState.store(UpdateState::Idle);
     sendNext_ = false;
-    tellAndWait(u"升级操作被拒绝!");
+    tellAndWait(std::u16string(UpdateRefused));
 }
 
 void LinkWorker::tellAndWait(std::u16string text) {

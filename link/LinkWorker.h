@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "link/DeviceSession.h"
@@ -16,6 +17,9 @@
 #include "platform/UiDispatch.h"
 
 namespace lc {
+
+// Told when the logger refuses a firmware frame; the worker's messages are in Chinese only.
+inline constexpr std::u16string_view UpdateRefused = u"升级操作被拒绝!";
 
 // The link's background thread: finds a logger, opens it, keeps one input-report read going,
 // publishes every valid report through rxMarker, notices the logger's removal, announces arrival and

@@ -16,10 +16,6 @@ namespace {
 constexpr std::uint8_t StatusReplyCode = 0x90;
 constexpr std::uint8_t StopCommandFailed = 1;
 
-constexpr Bilingual SendFailureMessage{u"配置失败(命令发送失败)!", u"Setting failed(Send Command Failed)!"};
-constexpr Bilingual CommandErrorMessage{u"命令错误!", u"Command error!"};
-constexpr Bilingual StopFailureMessage{u"配置失败(结束命令失败)!", u"Setting failed(Stop Command Failed)!"};
-
 struct Reply {
     std::uint8_t code;
     std::uint8_t status;

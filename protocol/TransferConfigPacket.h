@@ -4,6 +4,7 @@
 #include "platform/Controls.h"
 #include "protocol/ConfigPacket.h"
 #include "protocol/DeviceInfo.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
@@ -20,5 +21,13 @@ struct TransferTargets {
 // frame, and discards it whatever the logger answers. Does nothing while no packet is ready, and
 // keeps the packet while no logger is found. UI thread; blocks it for the whole write.
 void TransferConfigPacket(const TransferTargets& targets);
+
+// What the write tells when a frame could not be sent, and when the logger refuses an item or the
+// store command.
+inline constexpr Bilingual SendFailureMessage{u"配置失败(命令发送失败)!",
+                                              u"Setting failed(Send Command Failed)!"};
+inline constexpr Bilingual CommandErrorMessage{u"命令错误!", u"Command error!"};
+inline constexpr Bilingual StopFailureMessage{u"配置失败(结束命令失败)!",
+                                              u"Setting failed(Stop Command Failed)!"};
 
 }  // namespace lc

@@ -217,7 +217,9 @@ void VirtualLogger::applyReplyFaults(std::vector<InputReport>& replies) {
     if (replies.empty()) {
         return;
     }
-    if (swallowCount_ > 0) {
+    if (repliesBeforeSwallowing_ > 0) {
+        --repliesBeforeSwallowing_;
+    } else if (swallowCount_ > 0) {
         --swallowCount_;
         replies.clear();
         return;
@@ -268,9 +270,10 @@ void VirtualLogger::leaveBeforeCommand(std::uint8_t command) {
     leaveBefore_ = command;
 }
 
-void VirtualLogger::swallowReplies(int count) {
+void VirtualLogger::swallowReplies(int count, int afterReplies) {
     std::lock_guard lock(mutex_);
     swallowCount_ = count;
+    repliesBeforeSwallowing_ = afterReplies;
 }
 
 void VirtualLogger::answerWithForeignCode(int count, std::uint8_t replyCode) {

@@ -71,8 +71,8 @@ class VirtualLogger {
     // The logger leaves the bus just before the next report carrying this command reaches it: that
     // report is never taken and its write fails, as when the cable is pulled between two frames.
     void leaveBeforeCommand(std::uint8_t command);
-    // The next count replies are never sent.
-    void swallowReplies(int count);
+    // The next count replies are never sent; with afterReplies, only once that many more have been.
+    void swallowReplies(int count, int afterReplies = 0);
     // The next count replies carry this reply code instead of their own.
     void answerWithForeignCode(int count, std::uint8_t replyCode);
     // The nth firmware data frame of a transfer (1 = the first) is refused with this reply code.
@@ -128,6 +128,7 @@ class VirtualLogger {
     std::map<std::uint8_t, int> refusedCommands_;
     std::optional<std::uint8_t> leaveBefore_;
     int swallowCount_ = 0;
+    int repliesBeforeSwallowing_ = 0;
     int foreignCount_ = 0;
     std::uint8_t foreignCode_ = 0;
     int refusedFrame_ = 0;

@@ -1,12 +1,17 @@
 #include "app/batch/WriteAndVerify.h"
 
 #include <algorithm>
-#include <string_view>
+#include <span>
 
+#include "app/CUSBDlg.h"
 #include "app/SettingsForm.h"
 #include "app/batch/ReadBack.h"
 #include "app/resources/WindowTexts.h"
+#include "form/FormCollection.h"
+#include "link/LinkWorker.h"
 #include "platform/Text.h"
+#include "protocol/TransferConfigPacket.h"
+#include "protocol/firmware/FirmwareTick.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc {
@@ -16,22 +21,17 @@ namespace {
 constexpr std::chrono::seconds WriteLimit{120};
 
 // The window's messages that tell a logger lost during the write, in either language.
-constexpr std::u16string_view LostMessages[] = {
-    u"配置失败(命令发送失败)!",      u"Setting failed(Send Command Failed)!",
-    u"配置中断,请确保设备连接良好!", u"Setting interrupted, please make sure the device keeping connection!",
-    u"升级中断,请确保设备连接良好!", u"Update interrupt,please keep the device connected!",
-};
-// And those of a logger that refused what it was sent, or is locked against configuration.
-constexpr std::u16string_view LoggerRefusals[] = {
-    u"配置操作被拒绝",  u"Configuration refused",   u"命令错误!",
-    u"Command error!",  u"配置失败(结束命令失败)!", u"Setting failed(Stop Command Failed)!",
-    u"升级操作被拒绝!",
-};
+constexpr Bilingual LostMessages[] = {SendFailureMessage, SettingInterrupted, UpdateInterrupted};
+// And those of a logger that refused what it was sent, or is locked against configuration; the
+// refusal of a firmware frame is told in Chinese only.
+constexpr Bilingual LoggerRefusals[] = {
+    ConfigurationRefused, CommandErrorMessage, StopFailureMessage, {UpdateRefused, UpdateRefused}};
 
-template <std::size_t N>
-bool AnyOf(const std::vector<std::u16string>& shown, const std::u16string_view (&texts)[N]) {
-    return std::ranges::any_of(shown, [&](const std::u16string& message) {
-        return std::ranges::find(texts, std::u16string_view(message)) != std::end(texts);
+bool AnyOf(const std::vector<std::u16string>& shown, std::span<const Bilingual> messages) {
+    return std::ranges::any_of(shown, [&](const std::u16string& text) {
+        return std::ranges::any_of(messages, [&](const Bilingual& message) {
+            return text == message.chinese || text == message.english;
+        });
     });
 }
 

@@ -7,13 +7,6 @@
 
 namespace lc {
 
-namespace {
-
-constexpr Bilingual UpdateInterrupted{u"升级中断,请确保设备连接良好!",
-                                      u"Update interrupt,please keep the device connected!"};
-
-}  // namespace
-
 bool WatchFirmwareTransfer(DeviceSession& session, const platform::Ui& ui) {
     if (session.updateState.load() != UpdateState::Transferring) {
         return false;

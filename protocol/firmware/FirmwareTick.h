@@ -4,6 +4,7 @@
 #include "link/DeviceSession.h"
 #include "platform/Ui.h"
 #include "protocol/firmware/RestartWait.h"
+#include "vocabulary/WindowLanguage.h"
 
 namespace lc {
 
@@ -24,5 +25,7 @@ void TakeFirmwareRestart(DeviceSession& session, RestartWait& wait, ChangeFlags&
 
 // "The update was interrupted", in the window language.
 void ShowUpdateInterrupted(const platform::Ui& ui);
+inline constexpr Bilingual UpdateInterrupted{u"升级中断,请确保设备连接良好!",
+                                             u"Update interrupt,please keep the device connected!"};
 
 }  // namespace lc

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Windows pass: the platform layer for Windows and the headless suites, cross-built with mingw-w64
-# and run under Wine, each suite as one process. The Wine prefix is made fresh for the pass, and one
-# wineserver serves the whole pass and is stopped at its end. The windows the suites open (the
-# demonstration's panel) are shown on a virtual X display of the pass's own.
+# The Windows pass: the platform layer for Windows, the headless suites, the real Win32 window and
+# the demonstration's panel, cross-built with mingw-w64 and run under Wine, each suite as one process,
+# then the release's zip. The Wine prefix is made fresh for the pass, and one wineserver serves the
+# whole pass and is stopped at its end; so is the virtual X display the windows are shown on.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
@@ -17,21 +17,24 @@ wineserver=/usr/lib/wine/wineserver
 rm -rf "$WINEPREFIX"
 mkdir -p "$WINEPREFIX"
 
-# Xvfb picks a free display number and writes it once it is ready.
-display_file="$(mktemp)"
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
-xvfb=$!
+# A display of its own for the pass: Xvfb takes a free number and writes it once it listens.
+display_number="$(mktemp)"
+Xvfb -displayfd 3 -screen 0 1600x900x24 -nolisten tcp 3>"$display_number" 2>/dev/null &
+xserver=$!
+# What the pass leaves behind goes with it; unpacked is the release's zip's trial folder.
+unpacked=""
 stop() {
-    "$wineserver" --kill || true
-    kill "$xvfb" || true
-    rm -f "$display_file"
+    "$wineserver" --kill 2>/dev/null || true
+    kill "$xserver" 2>/dev/null || true
+    rm -rf "$display_number" ${unpacked:+"$unpacked"}
 }
 trap stop EXIT
 for _ in $(seq 100); do
-    [[ -s "$display_file" ]] && break
+    [[ -s "$display_number" ]] && break
     sleep 0.1
 done
-export DISPLAY=":$(cat "$display_file")"
+[[ -s "$display_number" ]] || { echo "Xvfb did not start" >&2; exit 1; }
+export DISPLAY=":$(head -n1 "$display_number")"
 
 "$wineserver" --persistent
 "$wine" wineboot --init
@@ -50,6 +53,5 @@ if [[ "$held" != "$wanted" ]]; then
     exit 1
 fi
 unpacked="$(mktemp -d)"
-trap 'rm -rf "$unpacked"; stop' EXIT
 (cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
 "$wine" "$unpacked"/logger-config-*/logger-config-cli.exe --demo info >/dev/null

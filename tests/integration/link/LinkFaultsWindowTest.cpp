@@ -44,11 +44,12 @@ TEST(SilentLogger, AFirmwareTransferItStopsAcknowledgingIsAbandonedAndTheLoggerS
     sim::VirtualLogger& logger = tool.bus.plugIn(sim::OlderFirmwareLogger());
     ASSERT_TRUE(tool.runWindowUntil([&] { return ButtonOf(tool) == "写入配置(HID)"; }));
 
+    // Twenty frames into the transfer, a frame and every repeat of it go unacknowledged; after that
+    // it answers again. Planned before the transfer, which on the virtual bus runs faster than a
+    // test could step in.
+    logger.swallowReplies(1 + 5, 20);
     ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
     tool.timer.fire();
-    ASSERT_TRUE(tool.runWindowUntil([&] { return CommandsReceived(logger, 0x93) >= 20; }));
-    // The frame then in flight and every repeat of it go unacknowledged; after that it answers again.
-    logger.swallowReplies(1 + 5);
 
     ASSERT_TRUE(tool.runWindowUntil([&] { return !tool.messages.shown.empty(); }));
     EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{"升级中断,请确保设备连接良好!"});

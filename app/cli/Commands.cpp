@@ -1,5 +1,6 @@
 #include "app/cli/Commands.h"
 
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
@@ -20,9 +21,14 @@ namespace {
 
 using settings::LoggerSettings;
 
+// The command line's texts are UTF-8; the system's own encoding of file names may be another.
+std::filesystem::path FilePath(const std::string& utf8) {
+    return std::u8string(utf8.begin(), utf8.end());
+}
+
 std::optional<LoggerSettings> ReadSettings(const CommandContext& context, const std::string& path,
                                            ExitStatus& status) {
-    std::ifstream file(path, std::ios::binary);
+    std::ifstream file(FilePath(path), std::ios::binary);
     std::ostringstream text;
     if (!file || !(text << file.rdbuf())) {
         context.err << path << ": cannot be read\n";
@@ -128,7 +134,7 @@ ExitStatus RunSave(const CommandContext& context, const std::string& settingsPat
         context.err << *form.refusal << "\n";
         return RefusedByCheck;
     }
-    std::ofstream file(settingsPath, std::ios::binary | std::ios::trunc);
+    std::ofstream file(FilePath(settingsPath), std::ios::binary | std::ios::trunc);
     if (!(file << settings::WriteSettingsFile(form.settings)) || !file.flush()) {
         context.err << settingsPath << ": cannot be written\n";
         return UsageOrFile;

@@ -1,19 +1,18 @@
 #include <CLI/CLI.hpp>
 #include <atomic>
-#include <csignal>
 #include <iostream>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "app/batch/HeadlessWindow.h"
 #include "app/cli/Commands.h"
+#include "app/cli/Machine.h"
 #include "app/demo/MadeUpFirmware.h"
 #include "app/main/FirmwareFolders.h"
 #include "app/main/StartUp.h"
+#include "platform/Console.h"
 #include "platform/headless/StderrMessageBox.h"
-#include "platform/hid/HidapiAccess.h"
-#include "platform/posix/LockFileNames.h"
-#include "platform/posix/SystemLocalClock.h"
 #include "sim/BlockFields.h"
 #include "sim/LoggerPresets.h"
 #include "sim/UsbPacedHid.h"
@@ -24,10 +23,6 @@ namespace {
 using namespace lc;
 
 std::atomic<bool> stopAsked{false};
-
-extern "C" void AskToStop(int) {
-    stopAsked.store(true);
-}
 
 // The demonstration line's loggers, one after another, each with its own device ID.
 constexpr int DemoLineLoggers = 3;
@@ -48,10 +43,10 @@ struct LoggerAccess {
             paced = std::make_unique<sim::UsbPacedHid>(*bus);
             current = &bus->plugIn(DemoLoggerNumbered(1));
         } else {
-            hidapi = std::make_unique<platform::HidapiAccess>();
+            usb = cli::UsbLoggers();
         }
     }
-    platform::HidAccess& hid() { return paced ? static_cast<platform::HidAccess&>(*paced) : *hidapi; }
+    platform::HidAccess& hid() { return paced ? static_cast<platform::HidAccess&>(*paced) : *usb; }
     FirmwareImages images() const {
         return bus ? demo::MadeUpFirmwareImages() : FirmwareImages::Load(FirmwareFolders());
     }
@@ -71,7 +66,7 @@ struct LoggerAccess {
 
     std::unique_ptr<sim::VirtualHidBus> bus;
     std::unique_ptr<sim::UsbPacedHid> paced;
-    std::unique_ptr<platform::HidAccess> hidapi;
+    std::unique_ptr<platform::HidAccess> usb;
     const sim::VirtualLogger* current = nullptr;
     int plugged = 1;
 };
@@ -104,31 +99,36 @@ int main(int argc, char** argv) {
     CLI::App* line = app.add_subcommand("line", "production line: write and check every logger plugged in");
     line->add_option("SETTINGS", path, "settings file (JSON)")->required();
 
+    std::vector<std::string> arguments = platform::Utf8Arguments(argc, argv);
+    std::vector<char*> argumentPointers;
+    for (std::string& argument : arguments) {
+        argumentPointers.push_back(argument.data());
+    }
+    platform::ShowUtf8Output();
     try {
-        app.parse(argc, argv);
+        app.parse(static_cast<int>(argumentPointers.size()), argumentPointers.data());
     } catch (const CLI::ParseError& error) {
         const int shown = app.exit(error);
         return shown == 0 ? cli::Success : cli::UsageOrFile;
     }
 
-    std::signal(SIGINT, AskToStop);
-    std::signal(SIGTERM, AskToStop);
+    platform::StopOnRequest(stopAsked);
 
     const bool english = language == "en";
     const UiLanguage uiLanguage = english ? UiLanguage::English : UiLanguage::Chinese;
     platform::StderrMessageBox stderrMessages;
     // On the USB bus, as the window: never beside another copy of the tool or a calibration tool.
-    platform::LockFileNames names(platform::DefaultLockDirectory());
+    const std::unique_ptr<platform::NamedObjects> names = cli::SystemNames();
     std::unique_ptr<platform::HeldName> instance;
     if (!demo) {
-        instance = ClaimToolInstance(names, stderrMessages, uiLanguage);
+        instance = ClaimToolInstance(*names, stderrMessages, uiLanguage);
         if (!instance) {
             return cli::UsageOrFile;
         }
     }
     LoggerAccess loggers(demo);
-    platform::SystemLocalClock clock;
-    HeadlessWindow tool(loggers.hid(), stderrMessages, clock, loggers.images(), uiLanguage);
+    const std::unique_ptr<platform::LocalClock> clock = cli::PcClock();
+    HeadlessWindow tool(loggers.hid(), stderrMessages, *clock, loggers.images(), uiLanguage);
     const cli::CommandContext context{
         tool, std::cout, std::cerr, std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
         english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese};
@@ -141,5 +141,6 @@ int main(int argc, char** argv) {
     if (*save) {
         return cli::RunSave(context, path);
     }
-    return cli::RunLine(context, path, clock, stopAsked, [&](const LineEntry&) { loggers.nextDemoLogger(); });
+    return cli::RunLine(context, path, *clock, stopAsked,
+                        [&](const LineEntry&) { loggers.nextDemoLogger(); });
 }

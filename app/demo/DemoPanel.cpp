@@ -11,37 +11,39 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/demo/PanelLook.h"
 #include "app/demo/PanelPlacement.h"
 #include "sim/LoggerPresets.h"
 
 namespace lc::demo {
 namespace {
 
-// Every firmware update sends over a thousand frames; in a long demonstration the oldest lines go.
-constexpr int FrameLogLines = 20000;
-constexpr int LogRefreshMs = 50;
-constexpr int PanelWidth = 480;
-constexpr int NarrowestPanelWidth = 320;
 // Long preset names must not make the panel too wide for the pictures' column.
 constexpr int PresetNameShownLength = 12;
+
+ScreenRect ToScreenRect(const QRect& rect) {
+    return {rect.left(), rect.top(), rect.width(), rect.height()};
+}
+
+QRect ToQRect(const ScreenRect& rect) {
+    return QRect(rect.left, rect.top, rect.width, rect.height);
+}
 
 }  // namespace
 
 DemoPanel::DemoPanel(sim::VirtualHidBus& bus, sim::VirtualHidBus::FrameObserver echo, QWidget* owner)
     : QWidget(owner, Qt::Window),
-      bus_(bus),
-      echo_(std::move(echo)),
+      loggers_(bus, std::move(echo)),
       presets_(new QComboBox),
-      plugInButton_(new QPushButton(QStringLiteral("Plug in"))),
-      unplugButton_(new QPushButton(QStringLiteral("Unplug"))),
+      plugInButton_(new QPushButton(QString::fromUtf8(PlugInCaption))),
+      unplugButton_(new QPushButton(QString::fromUtf8(UnplugCaption))),
       frameLog_(new QPlainTextEdit) {
-    setWindowTitle(QStringLiteral("Virtual logger"));
+    setWindowTitle(QString::fromUtf8(PanelTitle));
     presets_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     presets_->setMinimumContentsLength(PresetNameShownLength);
     for (const sim::LoggerPreset& preset : sim::PresetCatalogue()) {
         presets_->addItem(QString::fromUtf8(preset.name));
     }
-    loggers_.resize(sim::PresetCatalogue().size(), nullptr);
     frameLog_->setReadOnly(true);
     frameLog_->setMaximumBlockCount(FrameLogLines);
     frameLog_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
@@ -52,10 +54,10 @@ DemoPanel::DemoPanel(sim::VirtualHidBus& bus, sim::VirtualHidBus::FrameObserver 
     buttons->addWidget(unplugButton_);
     buttons->addStretch();
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Logger on the virtual USB bus:")));
+    layout->addWidget(new QLabel(QString::fromUtf8(PresetsLabel)));
     layout->addWidget(presets_);
     layout->addLayout(buttons);
-    layout->addWidget(new QLabel(QStringLiteral("Reports the logger received:")));
+    layout->addWidget(new QLabel(QString::fromUtf8(FrameLogLabel)));
     layout->addWidget(frameLog_, 1);
 
     connect(plugInButton_, &QPushButton::clicked, this, [this] { plugIn(); });
@@ -63,34 +65,15 @@ DemoPanel::DemoPanel(sim::VirtualHidBus& bus, sim::VirtualHidBus::FrameObserver 
     showWhetherPlugged();
     connect(&logRefresh_, &QTimer::timeout, this, [this] { showPendingLines(); });
     logRefresh_.start(LogRefreshMs);
-    bus_.setFrameObserver([this](const std::string& line) { takeLine(line); });
-}
-
-DemoPanel::~DemoPanel() {
-    // The bus reports under its lock, so no line is on its way to this panel once this returns.
-    bus_.setFrameObserver(echo_);
 }
 
 void DemoPanel::plugIn() {
-    if (plugged_ != nullptr) {
-        return;
-    }
-    const auto preset = static_cast<std::size_t>(presets_->currentIndex());
-    if (loggers_[preset] == nullptr) {
-        loggers_[preset] = &bus_.plugIn(sim::PresetCatalogue()[preset].describe());
-    } else {
-        bus_.plugBackIn(*loggers_[preset]);
-    }
-    plugged_ = loggers_[preset];
+    loggers_.plugIn(static_cast<std::size_t>(presets_->currentIndex()));
     showWhetherPlugged();
 }
 
 void DemoPanel::unplug() {
-    if (plugged_ == nullptr) {
-        return;
-    }
-    bus_.unplug(*plugged_);
-    plugged_ = nullptr;
+    loggers_.unplug();
     showWhetherPlugged();
 }
 
@@ -111,30 +94,22 @@ void DemoPanel::showBeside(QWidget& window, const QRect& screen) {
         }
     }
     const int minimum = minimumSizeHint().width() + frameMargins.left() + frameMargins.right();
-    const PanelPlacement placement =
-        PlacePanel(screen, window.frameGeometry(), window.mapToGlobal(QPoint(controlsRight + 1, 0)).x(),
-                   {PanelWidth, NarrowestPanelWidth, minimum});
-    window.move(placement.window.topLeft());
-    setGeometry(placement.panel.marginsRemoved(frameMargins));
+    const PanelPlacement placement = PlacePanel(ToScreenRect(screen), ToScreenRect(window.frameGeometry()),
+                                                window.mapToGlobal(QPoint(controlsRight + 1, 0)).x(),
+                                                {PanelWidth, NarrowestPanelWidth, minimum});
+    window.move(placement.window.left, placement.window.top);
+    setGeometry(ToQRect(placement.panel).marginsRemoved(frameMargins));
     show();
 }
 
-void DemoPanel::takeLine(const std::string& line) {
-    if (echo_) {
-        echo_(line);
-    }
-    // Widgets belong to the UI thread; the line may come from the link worker.
-    pendingLines_.add(line);
-}
-
 void DemoPanel::showPendingLines() {
-    for (const std::string& line : pendingLines_.takeAll()) {
+    for (const std::string& line : loggers_.takeLines()) {
         frameLog_->appendPlainText(QString::fromStdString(line));
     }
 }
 
 void DemoPanel::showWhetherPlugged() {
-    const bool plugged = plugged_ != nullptr;
+    const bool plugged = loggers_.plugged();
     presets_->setEnabled(!plugged);  // the combo names the logger that is in
     plugInButton_->setEnabled(!plugged);
     unplugButton_->setEnabled(plugged);

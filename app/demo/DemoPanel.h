@@ -2,10 +2,8 @@
 
 #include <QTimer>
 #include <QWidget>
-#include <string>
-#include <vector>
 
-#include "app/demo/PendingLines.h"
+#include "app/demo/PanelLoggers.h"
 #include "sim/VirtualHidBus.h"
 
 class QComboBox;
@@ -23,7 +21,7 @@ class DemoPanel : public QWidget {
     // the owner's modal run leaves it usable.
     DemoPanel(sim::VirtualHidBus& bus, sim::VirtualHidBus::FrameObserver echo, QWidget* owner = nullptr);
     // Hands the bus's lines back to echo alone.
-    ~DemoPanel() override;
+    ~DemoPanel() override = default;
     DemoPanel(const DemoPanel&) = delete;
     DemoPanel& operator=(const DemoPanel&) = delete;
 
@@ -37,21 +35,15 @@ class DemoPanel : public QWidget {
     void showBeside(QWidget& window, const QRect& screen);
 
   private:
-    void takeLine(const std::string& line);
     void showPendingLines();
     void showWhetherPlugged();
 
-    sim::VirtualHidBus& bus_;
-    sim::VirtualHidBus::FrameObserver echo_;
+    PanelLoggers loggers_;
     QComboBox* presets_;
     QPushButton* plugInButton_;
     QPushButton* unplugButton_;
     QPlainTextEdit* frameLog_;
-    PendingLines pendingLines_;
     QTimer logRefresh_;
-    // Per preset, its logger once it was first plugged in; the bus owns them.
-    std::vector<sim::VirtualLogger*> loggers_;
-    sim::VirtualLogger* plugged_ = nullptr;
 };
 
 }  // namespace lc::demo

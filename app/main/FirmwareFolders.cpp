@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 #include <sstream>
-#include <system_error>
+
+#include "platform/ProgramFile.h"
 
 namespace lc {
 namespace {
@@ -44,12 +45,9 @@ std::vector<std::filesystem::path> FirmwareFolders(const DataFolderSettings& set
 }
 
 std::vector<std::filesystem::path> FirmwareFolders() {
-    std::error_code error;
-    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
-    return FirmwareFolders(
-        DataFolderSettings{error ? std::filesystem::path() : executable, Variable("XDG_DATA_HOME"),
-                           Variable("HOME"), Variable("XDG_DATA_DIRS")},
-        LOGGER_BUILD_TREE);
+    return FirmwareFolders(DataFolderSettings{platform::ProgramFile(), Variable("XDG_DATA_HOME"),
+                                              Variable("HOME"), Variable("XDG_DATA_DIRS")},
+                           LOGGER_BUILD_TREE);
 }
 
 }  // namespace lc

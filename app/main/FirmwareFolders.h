@@ -15,7 +15,7 @@ struct DataFolderSettings {
     std::string dataDirs;  // XDG_DATA_DIRS, folders separated by ':'
 };
 
-// Where the maker's firmware images are looked for, in order: "firmware" beside the executable when
+// On Linux, where the maker's firmware images are looked for, in order: "firmware" beside the executable when
 // it runs from the build tree it was built in; logger-config/firmware in the user's data folder
 // ($XDG_DATA_HOME, by default ~/.local/share); then in each of the system's ($XDG_DATA_DIRS, by
 // default /usr/local/share and /usr/share). Relative folders in the variables are ignored, as the
@@ -23,7 +23,8 @@ struct DataFolderSettings {
 std::vector<std::filesystem::path> FirmwareFolders(const DataFolderSettings& settings,
                                                    const std::filesystem::path& buildTree);
 
-// The same for this process, at run time, so that an installed tree can be moved.
+// Where this process looks, at run time, so that an installed tree can be moved: on Linux as above; on
+// Windows "firmware" beside the program, wherever the release's zip was unpacked.
 std::vector<std::filesystem::path> FirmwareFolders();
 
 }  // namespace lc

@@ -2,7 +2,8 @@
 # The Debian package pass: builds the product alone from the release preset, on a tree where the
 # test packages cannot be found, makes the .deb and checks it as a distribution would: the desktop
 # entry, the AppStream metainfo, lintian, the udev rule's place, and the installed tool started
-# offscreen from a throwaway root.
+# offscreen from a throwaway root. The zip for Windows is made and checked by the Windows pass, whose
+# build it comes from.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
@@ -11,7 +12,7 @@ cd "$root"
 # As a packager without the test dependencies would configure it.
 cmake --preset release --no-warn-unused-cli \
     -DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON -DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON >/dev/null
-package="$(scripts/package.sh | tail -n 1)"
+package="$(scripts/package.sh deb | tail -n 1)"
 echo "package: $package"
 
 unpacked="$(mktemp -d)"

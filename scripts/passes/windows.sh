@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The Windows pass: the platform layer for Windows, the headless suites and the real Win32 window,
-# cross-built with mingw-w64 and run under Wine, each suite as one process. The Wine prefix is made
-# fresh for the pass, and one wineserver serves the whole pass and is stopped at its end; so is the
-# virtual X display the window is shown on.
+# The Windows pass: the platform layer for Windows, the headless suites, the real Win32 window and
+# the demonstration's panel, cross-built with mingw-w64 and run under Wine, each suite as one process,
+# then the release's zip. The Wine prefix is made fresh for the pass, and one wineserver serves the
+# whole pass and is stopped at its end; so is the virtual X display the windows are shown on.
 set -euo pipefail
 cd "$(dirname "${BASH_SOURCE[0]}")/../.."
 
@@ -22,7 +22,14 @@ mkdir -p "$WINEPREFIX"
 display_number="$(mktemp)"
 Xvfb -displayfd 3 -screen 0 2560x1440x24 -nolisten tcp 3>"$display_number" 2>/dev/null &
 xserver=$!
-trap 'kill "$xserver" 2>/dev/null || true; rm -f "$display_number"' EXIT
+# What the pass leaves behind goes with it; unpacked is the release's zip's trial folder.
+unpacked=""
+stop() {
+    "$wineserver" --kill 2>/dev/null || true
+    kill "$xserver" 2>/dev/null || true
+    rm -rf "$display_number" ${unpacked:+"$unpacked"}
+}
+trap stop EXIT
 for _ in $(seq 100); do
     [[ -s "$display_number" ]] && break
     sleep 0.1
@@ -31,8 +38,21 @@ done
 export DISPLAY=":$(head -n1 "$display_number")"
 
 "$wineserver" --persistent
-trap '"$wineserver" --kill; kill "$xserver" 2>/dev/null || true; rm -f "$display_number"' EXIT
 "$wine" wineboot --init
 # One suite at a time: the suites on the virtual bus keep real time limits, which Wine's threads on a
 # busy machine meet less surely than Linux's.
 ctest --preset windows
+
+# The release's zip, from this build: it holds what it should, and its command line runs from the
+# unpacked folder alone, on the virtual logger (no DLL wanted beside it).
+zip="$(scripts/package.sh zip | tail -n 1)"
+echo "zip: $zip"
+held="$(cmake -E tar tf "$zip" | LC_ALL=C sort)"
+wanted="$(LC_ALL=C sort build/windows/release-contents.txt)"
+if [[ "$held" != "$wanted" ]]; then
+    echo "the zip holds:"$'\n'"$held"$'\n'"instead of:"$'\n'"$wanted" >&2
+    exit 1
+fi
+unpacked="$(mktemp -d)"
+(cd "$unpacked" && cmake -E tar xf "$OLDPWD/$zip")
+"$wine" "$unpacked"/logger-config-*/logger-config-cli.exe --demo info >/dev/null

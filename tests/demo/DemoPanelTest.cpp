@@ -3,51 +3,20 @@
 #include <QComboBox>
 #include <QPushButton>
 #include <QTest>
-#include <algorithm>
-#include <mutex>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "app/demo/DemoPanel.h"
 #include "sim/LoggerPresets.h"
 #include "sim/VirtualHidBus.h"
+#include "tests/demo/PanelBus.h"
 #include "tests/demo/PanelControls.h"
 
 namespace lc {
 namespace {
 
-// Every line the panel passes on, from whichever thread it came.
-class EchoedLines {
-  public:
-    sim::VirtualHidBus::FrameObserver observer() {
-        return [this](const std::string& line) {
-            std::lock_guard lock(mutex_);
-            lines_.push_back(line);
-        };
-    }
-    std::vector<std::string> lines() const {
-        std::lock_guard lock(mutex_);
-        return lines_;
-    }
-
-  private:
-    mutable std::mutex mutex_;
-    std::vector<std::string> lines_;
-};
-
-platform::HidReport InfoRequestAtStart() {
-    platform::HidReport request{};
-    request[0] = 0x01;
-    request[1] = 0x91;
-    request[2] = 6;
-    return request;
-}
-
-class DemoPanelTest : public testing::Test {
+class DemoPanelTest : public testing::Test, protected demo_test::PanelBus {
   protected:
-    sim::VirtualHidBus bus;
-    EchoedLines echoed;
     std::unique_ptr<demo::DemoPanel> panel = std::make_unique<demo::DemoPanel>(bus, echoed.observer());
 
     QPushButton* button(const char* caption) { return demo_test::PanelButton(*panel, caption); }
@@ -57,36 +26,6 @@ class DemoPanelTest : public testing::Test {
         static_cast<void>(
             QTest::qWaitFor([&] { return demo_test::PanelLogLines(*panel) == expected; }, 2000));
         return demo_test::PanelLogLines(*panel);
-    }
-    std::vector<std::string> pluggedPaths() {
-        std::vector<std::string> paths;
-        for (const platform::HidInterfaceInfo& present : bus.enumerate()) {
-            paths.push_back(present.path);
-        }
-        return paths;
-    }
-    // A block read sent the way the link worker sends it: from a thread of its own.
-    void requestFromAnotherThread(const std::string& path) {
-        std::thread worker([&] {
-            const platform::HidHandle writing = bus.openForWriting(path);
-            bus.write(writing, InfoRequestAtStart(), 100);
-            bus.close(writing);
-        });
-        worker.join();
-    }
-    // The first slice of the information block, as the logger at path answers a read of it.
-    std::vector<std::uint8_t> firstBlockSlice(const std::string& path) {
-        const platform::HidHandle reading = bus.openForReading(path);
-        const platform::HidHandle writing = bus.openForWriting(path);
-        bus.write(writing, InfoRequestAtStart(), 100);
-        platform::HidReport reply{};
-        const platform::HidTransfer transfer = bus.read(reading, reply, 1000);
-        bus.close(reading);
-        bus.close(writing);
-        if (transfer.outcome != platform::HidIo::Completed) {
-            return {};
-        }
-        return {reply.begin() + 6, reply.begin() + reply[2]};
     }
 };
 
@@ -109,12 +48,7 @@ TEST_F(DemoPanelTest, PlugInPutsTheChosenPresetsLoggerOnTheBus) {
         presets().setCurrentIndex(static_cast<int>(i));
         QTest::mouseClick(button("Plug in"), Qt::LeftButton);
 
-        const std::vector<std::string> paths = pluggedPaths();
-        ASSERT_EQ(paths.size(), 1U);
-        const sim::LoggerDescription expected = catalogue[i].describe();
-        const std::vector<std::uint8_t> slice = firstBlockSlice(paths.front());
-        ASSERT_EQ(slice.size(), std::min<std::size_t>(expected.sliceBytes, 58));
-        EXPECT_TRUE(std::equal(slice.begin(), slice.end(), expected.block.begin()));
+        EXPECT_TRUE(holdsPreset(catalogue[i].describe()));
         EXPECT_FALSE(presets().isEnabled()) << "the combo names the logger that is in";
         EXPECT_FALSE(button("Plug in")->isEnabled());
 

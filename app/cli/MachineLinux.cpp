@@ -1,0 +1,20 @@
+#include "app/cli/Machine.h"
+#include "platform/hid/HidapiAccess.h"
+#include "platform/posix/LockFileNames.h"
+#include "platform/posix/SystemLocalClock.h"
+
+namespace lc::cli {
+
+std::unique_ptr<platform::HidAccess> UsbLoggers() {
+    return std::make_unique<platform::HidapiAccess>();
+}
+
+std::unique_ptr<platform::NamedObjects> SystemNames() {
+    return std::make_unique<platform::LockFileNames>(platform::DefaultLockDirectory());
+}
+
+std::unique_ptr<platform::LocalClock> PcClock() {
+    return std::make_unique<platform::SystemLocalClock>();
+}
+
+}  // namespace lc::cli

@@ -39,6 +39,9 @@ export DISPLAY=":$(head -n1 "$display_number")"
 
 "$wineserver" --persistent
 "$wine" wineboot --init
+# No window manager runs on the pass's display: without this Wine waits, seconds each time, for one
+# to take a window that is hidden or closed.
+"$wine" reg add 'HKCU\Software\Wine\X11 Driver' /v Managed /t REG_SZ /d N /f >/dev/null
 # One suite at a time: the suites on the virtual bus keep real time limits, which Wine's threads on a
 # busy machine meet less surely than Linux's.
 ctest --preset windows

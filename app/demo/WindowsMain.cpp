@@ -1,18 +1,12 @@
 #include <cstdlib>
-#include <memory>
-#include <string>
 
 #include "app/demo/DemoOptions.h"
 #include "app/demo/DemoRun.h"
 #include "app/demo/MadeUpFirmware.h"
 #include "app/demo/Win32DemoPanel.h"
-#include "app/main/StartUp.h"
-#include "app/resources/DialogTemplate.h"
 #include "app/win32/Win32ConfigurationWindow.h"
+#include "app/win32/WindowsToolStart.h"
 #include "platform/Console.h"
-#include "platform/headless/StderrMessageBox.h"
-#include "platform/win32/MutexNames.h"
-#include "platform/win32/window/Win32MessageBox.h"
 #include "platform/win32/window/WindowsApi.h"
 #include "sim/UsbPacedHid.h"
 #include "sim/VirtualHidBus.h"
@@ -20,12 +14,6 @@
 namespace {
 
 constexpr UINT_PTR QuitTimer = 0x4C51;
-
-// The language Windows speaks to this user: Chinese in any of its variants, otherwise English.
-lc::UiLanguage SystemLanguage() {
-    return PRIMARYLANGID(GetUserDefaultUILanguage()) == LANG_CHINESE ? lc::UiLanguage::Chinese
-                                                                     : lc::UiLanguage::English;
-}
 
 // Closes the window as the technician's close button would.
 void CALLBACK CloseWindowNow(HWND window, UINT, UINT_PTR timer, DWORD) {
@@ -44,38 +32,22 @@ int main(int argc, char** argv) {
         return *exit;
     }
 
-    // Every class of the common controls, the visual styles' included.
-    INITCOMMONCONTROLSEX classes{sizeof classes, 0xFF};
-    InitCommonControlsEx(&classes);
-
     const MessageOutput messages =
         demo::MessagesOnStandardError() ? MessageOutput::StandardError : MessageOutput::Boxes;
-    std::unique_ptr<platform::MessageBox> startUpMessages;
-    if (messages == MessageOutput::StandardError) {
-        startUpMessages = std::make_unique<platform::StderrMessageBox>();
-    } else {
-        startUpMessages =
-            std::make_unique<platform::Win32MessageBox>(std::u16string(resources::ToolTitle), nullptr);
-    }
-    platform::MutexNames names;
-    const auto instance = ClaimToolInstance(names, *startUpMessages, SystemLanguage());
-    if (!instance) {
-        return EXIT_FAILURE;
-    }
-
-    // Declared first, so that the window's link worker has ended before the bus goes.
-    sim::VirtualHidBus bus;
-    sim::UsbPacedHid usb(bus);
-    platform::HidAccess& link = options.instantLogger ? static_cast<platform::HidAccess&>(bus) : usb;
-    // Made only once the tool may run: a refused second copy writes no image files.
-    Win32ConfigurationWindow window(link, demo::MadeUpFirmwareImages(), messages);
-    // After the window, an owned window of its: it must go first.
-    demo::Win32DemoPanel panel(bus, demo::EchoLine, window.handle());
-    panel.showBesideOnceUp(window.handle());
-    panel.plugInAfter(demo::PlugInDelayMs);
-    if (options.quitAfterMs) {
-        SetTimer(window.handle(), QuitTimer, static_cast<UINT>(*options.quitAfterMs), CloseWindowNow);
-    }
-    window.run();
-    return EXIT_SUCCESS;
+    return RunWindowsTool(messages, [&] {
+        // Declared first, so that the window's link worker has ended before the bus goes.
+        sim::VirtualHidBus bus;
+        sim::UsbPacedHid usb(bus);
+        platform::HidAccess& link = options.instantLogger ? static_cast<platform::HidAccess&>(bus) : usb;
+        // Made only once the tool may run: a refused second copy writes no image files.
+        Win32ConfigurationWindow window(link, demo::MadeUpFirmwareImages(), messages);
+        // After the window, an owned window of its: it must go first.
+        demo::Win32DemoPanel panel(bus, demo::EchoLine, window.handle());
+        panel.showBesideOnceUp(window.handle());
+        panel.plugInAfter(demo::PlugInDelayMs);
+        if (options.quitAfterMs) {
+            SetTimer(window.handle(), QuitTimer, static_cast<UINT>(*options.quitAfterMs), CloseWindowNow);
+        }
+        window.run();
+    });
 }

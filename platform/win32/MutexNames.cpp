@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/Text.h"
+#include "platform/win32/WideChars.h"
 
 namespace lc::platform {
 namespace {
@@ -28,7 +29,7 @@ class HeldMutex : public HeldName {
 
 std::unique_ptr<HeldName> MutexNames::tryHold(std::string_view name) {
     const std::u16string wideName = Utf8ToUtf16(name);
-    HANDLE mutex = CreateMutexW(nullptr, FALSE, reinterpret_cast<const wchar_t*>(wideName.c_str()));
+    HANDLE mutex = CreateMutexW(nullptr, FALSE, WideChars(wideName));
     if (mutex == nullptr) {
         // A mutex this user may not open (made by an administrator's copy) is held all the same.
         // Otherwise the name is another kind of object, or no mutex can be had at all: nobody holds

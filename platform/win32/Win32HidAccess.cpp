@@ -7,14 +7,15 @@
 #include "platform/Text.h"
 #include "platform/win32/HidInterfaces.h"
 #include "platform/win32/OverlappedDevice.h"
+#include "platform/win32/WideChars.h"
 
 namespace lc::platform {
 namespace {
 
 HANDLE OpenShared(const std::string& path, DWORD access, DWORD flags) {
     const std::u16string wide = Utf8ToUtf16(path);
-    return CreateFileW(reinterpret_cast<const wchar_t*>(wide.c_str()), access,
-                       FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING, flags, nullptr);
+    return CreateFileW(WideChars(wide), access, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr, OPEN_EXISTING,
+                       flags, nullptr);
 }
 
 }  // namespace

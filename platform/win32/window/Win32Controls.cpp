@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/win32/WideChars.h"
+
 namespace lc::platform {
 namespace {
 
@@ -21,7 +23,7 @@ constexpr std::initializer_list<ControlKind> Transparent{ControlKind::Label, Con
                                                          ControlKind::GroupBox, ControlKind::ReadOnlyEdit};
 
 LPARAM Wide(const std::u16string& text) {
-    return reinterpret_cast<LPARAM>(reinterpret_cast<const wchar_t*>(text.c_str()));
+    return reinterpret_cast<LPARAM>(WideChars(text));
 }
 
 std::u16string WindowText(HWND window) {
@@ -78,7 +80,7 @@ HWND Win32Controls::find(ControlId id, std::initializer_list<ControlKind> kinds)
 
 void Win32Controls::setText(ControlId id, const std::u16string& text) {
     if (HWND control = find(id, Captioned)) {
-        SetWindowTextW(control, reinterpret_cast<const wchar_t*>(text.c_str()));
+        SetWindowTextW(control, WideChars(text));
         repaintUnder(id);
     }
 }

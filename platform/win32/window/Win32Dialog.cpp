@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "platform/win32/WideChars.h"
+
 namespace lc::platform {
 namespace {
 
@@ -12,14 +14,10 @@ constexpr WPARAM SystemCommandMask = 0xFFF0;
 constexpr int ComboVisibleItems = 30;
 constexpr COLORREF EditTextColour = RGB(255, 0, 0);
 
-const wchar_t* Wide(std::u16string_view text) {
-    return reinterpret_cast<const wchar_t*>(text.data());
-}
-
 void FillCombo(HWND combo, std::span<const std::u16string_view> items) {
     for (std::u16string_view item : items) {
         const std::u16string terminated(item);
-        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Wide(terminated)));
+        SendMessageW(combo, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(WideChars(terminated)));
     }
     SendMessageW(combo, CB_SETMINVISIBLE, ComboVisibleItems, 0);
 }
@@ -78,7 +76,7 @@ void Win32Dialog::addSystemMenuItem(std::u16string_view text, std::function<void
     }
     menuActions_.push_back(std::move(action));
     const std::u16string terminated(text);
-    AppendMenuW(menu, MF_STRING, FirstMenuCommand * menuActions_.size(), Wide(terminated));
+    AppendMenuW(menu, MF_STRING, FirstMenuCommand * menuActions_.size(), WideChars(terminated));
 }
 
 void Win32Dialog::run() {

@@ -5,8 +5,8 @@
 
 #include "app/resources/DialogTemplate.h"
 #include "app/resources/WindowTexts.h"
-#include "platform/headless/StderrMessageBox.h"
-#include "platform/win32/window/Win32MessageBox.h"
+#include "app/win32/ToolMessages.h"
+#include "platform/win32/WideChars.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc {
@@ -15,20 +15,13 @@ namespace {
 // The system menu's item for the About box.
 constexpr std::u16string_view AboutMenuText = u"关于 FW(&A)...";
 
-std::unique_ptr<platform::MessageBox> MakeMessages(MessageOutput output, HWND owner) {
-    if (output == MessageOutput::StandardError) {
-        return std::make_unique<platform::StderrMessageBox>();
-    }
-    return std::make_unique<platform::Win32MessageBox>(std::u16string(resources::ToolTitle), owner);
-}
-
 }  // namespace
 
 Win32ConfigurationWindow::Win32ConfigurationWindow(platform::HidAccess& hid, FirmwareImages images,
                                                    MessageOutput output)
     : dialog_(resources::ConfigDialogTemplate(), art_.window(), platform::DialogRole::MainWindow),
       controls_(dialog_),
-      messages_(MakeMessages(output, dialog_.handle())),
+      messages_(ToolMessages(output, dialog_.handle())),
       timer_(dialog_),
       uiDispatch_(dialog_),
       logic_(WindowServices{controls_, *messages_, timer_, uiDispatch_, clock_, hid}, std::move(images)) {
@@ -52,9 +45,8 @@ void Win32ConfigurationWindow::onClicked(platform::ControlId id) {
 void Win32ConfigurationWindow::onSelectionChanged(platform::ControlId id) {
     logic_.onSelectionChanged(id);
     if (id == ids::WindowLanguageCombo) {
-        const UiLanguage language = controls_.selection(id) == 0 ? UiLanguage::Chinese : UiLanguage::English;
-        const std::u16string title(resources::WindowTitle.in(language));
-        SetWindowTextW(dialog_.handle(), reinterpret_cast<const wchar_t*>(title.c_str()));
+        const std::u16string title(resources::WindowTitle.in(CurrentLanguage(controls_)));
+        SetWindowTextW(dialog_.handle(), platform::WideChars(title));
     }
 }
 

@@ -2,13 +2,10 @@
 
 #include <cstdlib>
 #include <memory>
-#include <string>
 
 #include "app/main/StartUp.h"
-#include "app/resources/DialogTemplate.h"
-#include "platform/headless/StderrMessageBox.h"
+#include "app/win32/ToolMessages.h"
 #include "platform/win32/MutexNames.h"
-#include "platform/win32/window/Win32MessageBox.h"
 #include "platform/win32/window/WindowsApi.h"
 
 namespace lc {
@@ -20,13 +17,6 @@ UiLanguage SystemLanguage() {
                                                                      : UiLanguage::English;
 }
 
-std::unique_ptr<platform::MessageBox> StartUpMessages(MessageOutput output) {
-    if (output == MessageOutput::StandardError) {
-        return std::make_unique<platform::StderrMessageBox>();
-    }
-    return std::make_unique<platform::Win32MessageBox>(std::u16string(resources::ToolTitle), nullptr);
-}
-
 }  // namespace
 
 int RunWindowsTool(MessageOutput output, const std::function<void()>& runWindow) {
@@ -35,7 +25,7 @@ int RunWindowsTool(MessageOutput output, const std::function<void()>& runWindow)
     InitCommonControlsEx(&classes);
 
     platform::MutexNames names;
-    const std::unique_ptr<platform::MessageBox> messages = StartUpMessages(output);
+    const std::unique_ptr<platform::MessageBox> messages = ToolMessages(output, nullptr);
     const auto instance = ClaimToolInstance(names, *messages, SystemLanguage());
     if (!instance) {
         return EXIT_FAILURE;

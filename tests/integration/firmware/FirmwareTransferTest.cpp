@@ -239,9 +239,9 @@ TEST_P(PulledOut, TheTickAbandonsTheTransferWithTheInterruptionMessage) {
     logger.leaveAtRequest(200);
     ASSERT_TRUE(update.StartFirmwareUpdate(info));
     const platform::Ui ui{controls, messages};
-    EXPECT_TRUE(WatchFirmwareTransfer(session, ui));
 
-    // The worker closes the handles before it posts the removal.
+    // The instant logger may take all 200 frames and leave before the tick first looks: the tick is
+    // asked only once the worker has met the removal. The worker closes the handles before it posts it.
     ASSERT_TRUE(PumpUntil([&] { return session.linkEvent.load() == LinkEvent::Removed; }));
     EXPECT_EQ(session.writeHandle.load(), platform::InvalidHidHandle);
     EXPECT_FALSE(WatchFirmwareTransfer(session, ui));

@@ -325,13 +325,16 @@ void CUSBDlg::handleWriteRequest() {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
-    // A transfer started: the write waits for the restart. Or a refusal the update has told: a
-    // logger back from an update is offered the write again, in place of the update's caption.
-    if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+    // One transfer per press: a logger back from its update still older than the image kept its
+    // firmware. The technician is told once, and the logger is written as one without a newer image.
+    if (afterRestart) {
+        if (firmwareUpdate_.HasNewerImage(s.deviceInfo)) {
+            Show(services_, resources::FirmwareNotUpdatedMessage);
+        }
+    } else if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+        // A transfer started: the write waits for the restart. Or a refusal the update has told.
         if (s.session.updateState.load() != UpdateState::Idle) {
             restartWait_.hold(std::move(*write), s.infoBlock);
-        } else if (afterRestart) {
-            ShowWriteReady(services_.controls, s.writeReady);
         }
         return;
     }

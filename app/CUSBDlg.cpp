@@ -162,7 +162,7 @@ int CUSBDlg::runTick() {
     }
     takeLinkNotice();
     ProcessChangeFlags();
-    TransferConfigPacket({loggerLink(), services_.controls, s.configPacket, s.deviceInfo});
+    TransferConfigPacket({loggerLink(), services_.controls, s.configPacket, s.deviceInfo, s.loggerRead});
     return TickPeriodMs;
 }
 
@@ -192,7 +192,11 @@ void CUSBDlg::takeLinkNotice() {
 void CUSBDlg::takeOpenedLogger() {
     WindowState& s = *state_;
     const bool settingsLocked = services_.controls.isChecked(ids::LockBox);
+    // The opening is counted before the worker tells of it, and the next one comes only after this
+    // notice has been handed back and a removal taken.
+    const std::uint32_t opening = s.session.openings.load();
     const bool read = ReadInfoBlock(loggerLink(), s.infoBlock.bytes);
+    s.loggerRead = read ? LoggerTie{IdentityOf(s.infoBlock), opening} : LoggerTie{};
     if (read) {
         ReadLoggerIdentity(s.infoBlock, s.deviceInfo);
     }
@@ -345,6 +349,7 @@ void CUSBDlg::handleWriteRequest() {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
+    s.configPacket.builtFor = s.loggerRead;
     ShowConfiguring(services_.controls);
 }
 

@@ -23,6 +23,7 @@
 #include "link/ReadInfoBlock.h"
 #include "protocol/BuildConfigPacket.h"
 #include "protocol/DecodeDeviceInfo.h"
+#include "protocol/FormFill.h"
 #include "protocol/TransferConfigPacket.h"
 #include "protocol/firmware/FirmwareTick.h"
 #include "vocabulary/ControlIds.h"
@@ -222,10 +223,13 @@ void CUSBDlg::takeOpenedLogger() {
 
 // The updated logger, back with its new firmware, gets the write it was updated for in this very
 // tick. Only what it reports of itself is taken afresh: the settings to write are those held since
-// the button was pressed, whatever the form shows now.
+// the button was pressed, whatever the form shows now. Its device ID is refreshed as with the lock
+// box checked, which asks for its capacity, its recording duration and the threshold edits' rule
+// whatever the lock box says.
 void CUSBDlg::takeRestartedLogger() {
     WindowState& s = *state_;
     if (IsConfigurableDeviceType(s.deviceInfo.deviceType) && AcceptInfoBlock(infoBlockTargets())) {
+        RefreshDeviceId(services_.controls, s.infoBlock, s.changeFlags);
         TakeFirmwareRestart(s.session, restartWait_, s.changeFlags);
         return;
     }

@@ -193,6 +193,35 @@ TEST(FirmwareThatDoesNotTake, OneTransferOneMessageThenTheSettingsAreWritten) {
     }
 }
 
+// The restart leaves the duration line at its bare caption; the updated logger, taken back with the
+// lock box checked, has its duration shown again and its threshold edits ruled by the lock.
+TEST_F(FirmwareEndToEnd, ALoggerUpdatedWithTheLockBoxCheckedShowsItsDurationAgain) {
+    const sim::VirtualLogger& logger = plugInOlderLogger();
+    tool.timer.fire();
+    const std::string duration = tool.text(ids::DurationDisplay);
+    ASSERT_TRUE(duration.starts_with("最大记录时长:") && duration != "最大记录时长:") << duration;
+    ASSERT_TRUE(tool.controls.userClick(ids::LockBox));
+    tool.timer.fire();
+    ASSERT_TRUE(tool.controls.isChecked(ids::LockBox));
+
+    ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+    tool.timer.fire();
+    bool bareCaptionShown = false;
+    ASSERT_TRUE(tool.runWindowUntil([&] {
+        bareCaptionShown = bareCaptionShown || tool.text(ids::DurationDisplay) == "最大记录时长:";
+        return testing::CommandsReceived(logger, 0x94) == 1;
+    }));
+    ASSERT_TRUE(bareCaptionShown);
+    EXPECT_TRUE(tool.runWindowUntil([&] { return tool.text(ids::DurationDisplay) == duration; }))
+        << tool.text(ids::DurationDisplay);
+    EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4069);
+    for (const platform::ControlId id :
+         {ids::HighTempEdit, ids::LowTempEdit, ids::HighHumidityEdit, ids::LowHumidityEdit}) {
+        EXPECT_FALSE(tool.controls.isEnabled(id)) << id;
+    }
+    EXPECT_TRUE(tool.messages.shown.empty());
+}
+
 TEST_F(FirmwareEndToEnd, AnImageForOtherHardwareIsRefusedAndTheSettingsAreWrittenAsTheyAre) {
     const sim::VirtualLogger& logger = plugInOlderLogger(0x01);
 

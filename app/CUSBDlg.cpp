@@ -176,6 +176,9 @@ void CUSBDlg::takeLinkNotice() {
             takeOpenedLogger();
             break;
         case LinkEvent::Removed:
+            // Handed back, the notice lets the worker open the next logger at any moment, even during
+            // a write this tick asks for: nothing built from now on is for the logger that left.
+            state_->loggerRead = {};
             session.linkEvent.store(LinkEvent::None);
             ResetToNoLogger();
             break;

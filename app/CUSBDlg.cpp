@@ -23,6 +23,7 @@
 #include "link/ReadInfoBlock.h"
 #include "protocol/BuildConfigPacket.h"
 #include "protocol/DecodeDeviceInfo.h"
+#include "protocol/FormFill.h"
 #include "protocol/TransferConfigPacket.h"
 #include "protocol/firmware/FirmwareTick.h"
 #include "vocabulary/ControlIds.h"
@@ -162,7 +163,7 @@ int CUSBDlg::runTick() {
     }
     takeLinkNotice();
     ProcessChangeFlags();
-    TransferConfigPacket({loggerLink(), services_.controls, s.configPacket, s.deviceInfo});
+    TransferConfigPacket({loggerLink(), services_.controls, s.configPacket, s.deviceInfo, s.loggerRead});
     return TickPeriodMs;
 }
 
@@ -175,6 +176,9 @@ void CUSBDlg::takeLinkNotice() {
             takeOpenedLogger();
             break;
         case LinkEvent::Removed:
+            // Handed back, the notice lets the worker open the next logger at any moment, even during
+            // a write this tick asks for: nothing built from now on is for the logger that left.
+            state_->loggerRead = {};
             session.linkEvent.store(LinkEvent::None);
             ResetToNoLogger();
             break;
@@ -192,7 +196,11 @@ void CUSBDlg::takeLinkNotice() {
 void CUSBDlg::takeOpenedLogger() {
     WindowState& s = *state_;
     const bool settingsLocked = services_.controls.isChecked(ids::LockBox);
+    // The opening is counted before the worker tells of it, and the next one comes only after this
+    // notice has been handed back and a removal taken.
+    const std::uint32_t opening = s.session.openings.load();
     const bool read = ReadInfoBlock(loggerLink(), s.infoBlock.bytes);
+    s.loggerRead = read ? LoggerTie{IdentityOf(s.infoBlock), opening} : LoggerTie{};
     if (read) {
         ReadLoggerIdentity(s.infoBlock, s.deviceInfo);
     }
@@ -218,10 +226,13 @@ void CUSBDlg::takeOpenedLogger() {
 
 // The updated logger, back with its new firmware, gets the write it was updated for in this very
 // tick. Only what it reports of itself is taken afresh: the settings to write are those held since
-// the button was pressed, whatever the form shows now.
+// the button was pressed, whatever the form shows now. Its device ID is refreshed as with the lock
+// box checked, which asks for its capacity, its recording duration and the threshold edits' rule
+// whatever the lock box says.
 void CUSBDlg::takeRestartedLogger() {
     WindowState& s = *state_;
     if (IsConfigurableDeviceType(s.deviceInfo.deviceType) && AcceptInfoBlock(infoBlockTargets())) {
+        RefreshDeviceId(services_.controls, s.infoBlock, s.changeFlags);
         TakeFirmwareRestart(s.session, restartWait_, s.changeFlags);
         return;
     }
@@ -325,13 +336,16 @@ void CUSBDlg::handleWriteRequest() {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
-    // A transfer started: the write waits for the restart. Or a refusal the update has told: a
-    // logger back from an update is offered the write again, in place of the update's caption.
-    if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+    // One transfer per press: a logger back from its update still older than the image kept its
+    // firmware. The technician is told once, and the logger is written as one without a newer image.
+    if (afterRestart) {
+        if (firmwareUpdate_.HasNewerImage(s.deviceInfo)) {
+            Show(services_, resources::FirmwareNotUpdatedMessage);
+        }
+    } else if (firmwareUpdate_.StartFirmwareUpdate(s.deviceInfo)) {
+        // A transfer started: the write waits for the restart. Or a refusal the update has told.
         if (s.session.updateState.load() != UpdateState::Idle) {
             restartWait_.hold(std::move(*write), s.infoBlock);
-        } else if (afterRestart) {
-            ShowWriteReady(services_.controls, s.writeReady);
         }
         return;
     }
@@ -342,6 +356,7 @@ void CUSBDlg::handleWriteRequest() {
         ShowWriteReady(services_.controls, s.writeReady);
         return;
     }
+    s.configPacket.builtFor = s.loggerRead;
     ShowConfiguring(services_.controls);
 }
 

@@ -8,6 +8,7 @@
 #include "form/ConfigDraft.h"
 #include "form/LoggerClock.h"
 #include "link/DeviceSession.h"
+#include "protocol/BlockIdentity.h"
 #include "protocol/ConfigPacket.h"
 #include "protocol/DeviceInfo.h"
 #include "protocol/InfoBlock.h"
@@ -26,6 +27,7 @@ struct WindowState {
     DeviceSession session;
     DeviceInfo deviceInfo;
     InfoBlock infoBlock;
+    LoggerTie loggerRead;  // the logger infoBlock was read from, while the read was good
     ConfigPacket configPacket;
     ConfigDraft configDraft;
     AlertThresholds thresholds;

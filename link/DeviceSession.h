@@ -45,6 +45,9 @@ struct DeviceSession {
     std::atomic<bool> replyAwaited{false};
     platform::HidReport txReport{};
     std::atomic<LinkEvent> linkEvent{LinkEvent::None};
+    // Counted up by the worker at each opening of a logger, before it tells of it: whatever was
+    // read in one opening belongs to that logger only.
+    std::atomic<std::uint32_t> openings{0};
     std::atomic<UpdateState> updateState{UpdateState::Idle};
 
     std::span<const std::uint8_t> imageData;

@@ -112,6 +112,7 @@ void LinkWorker::searchAndOpen() {
         session_.writeHandle.store(writing);
         ReleaseReport(session_);
         unacknowledgedRepeats_ = 0;
+        session_.openings.fetch_add(1);
         session_.linkEvent.store(LinkEvent::Opened);
         if (openedHook_) {
             openedHook_();

@@ -3,6 +3,8 @@
 #include <array>
 #include <cstdint>
 
+#include "protocol/BlockIdentity.h"
+
 namespace lc {
 
 enum class WriteStage : std::uint8_t { NoPacket = 0, PacketReady = 1 };
@@ -15,6 +17,8 @@ struct ConfigPacket {
     std::array<std::uint8_t, ConfigPacketCapacity> buffer{};
     std::uint16_t usedLength = 0;
     WriteStage writeStage = WriteStage::NoPacket;
+    // The logger the packet was built for; it goes to no other.
+    LoggerTie builtFor;
 };
 
 }  // namespace lc

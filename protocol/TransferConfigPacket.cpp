@@ -98,15 +98,25 @@ class PacketWriter {
     const TransferTargets& targets_;
 };
 
+// The logger the packet was built for is still the one open: counted, and read in the link's latest
+// opening.
+bool ForTheLoggerOpen(const TransferTargets& targets) {
+    const DeviceSession& session = targets.link.session;
+    return session.loggerCount.load() != 0 && targets.packet.builtFor == targets.loggerRead &&
+           targets.loggerRead.opening == session.openings.load();
+}
+
 }  // namespace
 
 void TransferConfigPacket(const TransferTargets& targets) {
     ConfigPacket& packet = targets.packet;
-    if (packet.writeStage == WriteStage::NoPacket || targets.link.session.loggerCount.load() == 0) {
+    if (packet.writeStage == WriteStage::NoPacket) {
         return;
     }
     PacketWriter writer(targets);
-    if (AppendConfigItem(packet, targets.info, ConfigEndCommand, {})) {
+    if (!ForTheLoggerOpen(targets)) {
+        writer.tellSendFailure();
+    } else if (AppendConfigItem(packet, targets.info, ConfigEndCommand, {})) {
         writer.sendItems();
     } else {
         writer.tellSendFailure();

@@ -202,6 +202,7 @@ void VirtualLogger::takeFirmwareEnd() {
     }
     if (keptFirmwareRestarts_ > 0) {
         --keptFirmwareRestarts_;
+        ++faultsCome_;
     } else if (intake.image.size() > ImageVersionHigh) {
         PutFirmwareVersion(description_.block,
                            static_cast<std::uint16_t>((intake.image[ImageVersionHigh] << 8) |

@@ -77,7 +77,8 @@ class VirtualLogger {
     void answerWithForeignCode(int count, std::uint8_t replyCode);
     // The nth firmware data frame of a transfer (1 = the first) is refused with this reply code.
     void refuseFirmwareFrame(int nth, std::uint8_t replyCode);
-    // The next count transfers do not take: the logger restarts with the firmware it had.
+    // The next count transfers do not take: the logger restarts with the firmware it had. Each is
+    // counted among the faults come.
     void keepFirmwareAtRestarts(int count);
 
     LoggerIdentity identity() const;

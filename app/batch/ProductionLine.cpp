@@ -21,8 +21,8 @@ bool LoggerPresent(const DrivenWindow& driven) {
 }  // namespace
 
 std::string LineText(const LineEntry& entry) {
-    std::string line = entry.time + "  " + (entry.deviceId.empty() ? "-" : entry.deviceId) + "  " +
-                       ResultWord(entry.report.result);
+    std::string line =
+        entry.time + "  " + (entry.deviceId.empty() ? "-" : entry.deviceId) + "  " + ReportWord(entry.report);
     const char* separator = ": ";
     for (const std::string& detail : entry.report.details) {
         line += separator + detail;

@@ -26,13 +26,17 @@ constexpr Bilingual LostMessages[] = {SendFailureMessage, SettingInterrupted, Up
 // refusal of a firmware frame is told in Chinese only.
 constexpr Bilingual LoggerRefusals[] = {
     ConfigurationRefused, CommandErrorMessage, StopFailureMessage, {UpdateRefused, UpdateRefused}};
+// The notice that an update did not take is no end of the write: the settings follow it.
+constexpr Bilingual FirmwareKept[] = {resources::FirmwareNotUpdatedMessage};
+
+bool IsOneOf(const std::u16string& text, std::span<const Bilingual> messages) {
+    return std::ranges::any_of(messages, [&](const Bilingual& message) {
+        return text == message.chinese || text == message.english;
+    });
+}
 
 bool AnyOf(const std::vector<std::u16string>& shown, std::span<const Bilingual> messages) {
-    return std::ranges::any_of(shown, [&](const std::u16string& text) {
-        return std::ranges::any_of(messages, [&](const Bilingual& message) {
-            return text == message.chinese || text == message.english;
-        });
-    });
+    return std::ranges::any_of(shown, [&](const std::u16string& text) { return IsOneOf(text, messages); });
 }
 
 bool ButtonShows(const platform::Controls& controls, const Bilingual& caption) {
@@ -60,6 +64,14 @@ const char* ResultWord(WriteResult result) {
     return "";
 }
 
+std::string ReportWord(const WriteReport& report) {
+    std::string word = ResultWord(report.result);
+    if (report.firmwareNotUpdated) {
+        word += "; firmware not updated";
+    }
+    return word;
+}
+
 bool LoggerReady(const DrivenWindow& driven) {
     const WindowState& state = driven.window.state();
     return state.writeReady == 1 && state.session.loggerCount.load() != 0 &&
@@ -82,9 +94,23 @@ std::optional<WriteReport> WriteAndVerify::start() {
     return std::nullopt;
 }
 
+std::vector<std::u16string> WriteAndVerify::toldSinceStart() const {
+    std::vector<std::u16string> told;
+    for (std::size_t i = messagesBefore_; i < driven_.shown.size(); ++i) {
+        if (!IsOneOf(driven_.shown[i], FirmwareKept)) {
+            told.push_back(driven_.shown[i]);
+        }
+    }
+    return told;
+}
+
+bool WriteAndVerify::firmwareNotUpdated() const {
+    return driven_.shown.size() - messagesBefore_ != toldSinceStart().size();
+}
+
 std::optional<WriteReport> WriteAndVerify::step() {
     const WindowState& state = driven_.window.state();
-    const bool messages = driven_.shown.size() > messagesBefore_;
+    const bool messages = !toldSinceStart().empty();
     const bool configured = ButtonShows(driven_.controls, resources::ConfiguringCaption) &&
                             !driven_.controls.isEnabled(ids::WriteButton);
     const bool gone =
@@ -104,10 +130,9 @@ std::optional<WriteReport> WriteAndVerify::step() {
 
 // The window's messages decide what went wrong; a message of neither kind is one of its checks.
 std::optional<WriteReport> WriteAndVerify::ended(WriteResult otherwise) {
-    const std::vector<std::u16string> shown(
-        driven_.shown.begin() + static_cast<std::ptrdiff_t>(messagesBefore_), driven_.shown.end());
+    const std::vector<std::u16string> shown = toldSinceStart();
     const bool gone = driven_.window.state().session.loggerCount.load() == 0;
-    WriteReport report{otherwise, {}, {}};
+    WriteReport report{otherwise, {}, {}, firmwareNotUpdated()};
     if (AnyOf(shown, LostMessages) || (gone && shown.empty())) {
         report.result = WriteResult::Lost;
     } else if (AnyOf(shown, LoggerRefusals)) {
@@ -124,7 +149,8 @@ std::optional<WriteReport> WriteAndVerify::readBack() {
     if (!comparison.read) {
         return ended(WriteResult::Lost);
     }
-    WriteReport report{WriteResult::Written, comparison.differences, comparison.notCompared};
+    WriteReport report{WriteResult::Written, comparison.differences, comparison.notCompared,
+                       firmwareNotUpdated()};
     if (!comparison.differences.empty()) {
         report.result = WriteResult::Mismatch;
     }

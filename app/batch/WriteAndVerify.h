@@ -3,6 +3,7 @@
 #include <chrono>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/batch/DrivenWindow.h"
 #include "app/batch/WriteReport.h"
@@ -28,6 +29,9 @@ class WriteAndVerify {
     std::optional<WriteReport> step();
 
   private:
+    // The window's messages since the press, but for the notice that the update did not take.
+    std::vector<std::u16string> toldSinceStart() const;
+    bool firmwareNotUpdated() const;
     std::optional<WriteReport> ended(WriteResult result);
     std::optional<WriteReport> readBack();
 

@@ -21,9 +21,13 @@ struct WriteReport {
     std::vector<std::string> details;
     // What the read-back could not compare, and why.
     std::vector<std::string> notCompared;
+    // The firmware update on the way did not take: the logger kept its older firmware.
+    bool firmwareNotUpdated = false;
 };
 
 // The result's word in the command line's lines and summary: "written", "no logger", …
 const char* ResultWord(WriteResult result);
+// The result's word, and "; firmware not updated" after it when the update did not take.
+std::string ReportWord(const WriteReport& report);
 
 }  // namespace lc

@@ -88,10 +88,10 @@ void PrintNotCompared(const CommandContext& context, const WriteReport& report) 
 
 }  // namespace
 
-ExitStatus StatusOf(WriteResult result) {
-    switch (result) {
+ExitStatus StatusOf(const WriteReport& report) {
+    switch (report.result) {
         case WriteResult::Written:
-            return Success;
+            return report.firmwareNotUpdated ? FirmwareNotUpdated : Success;
         case WriteResult::NoLogger:
             return NoLogger;
         case WriteResult::RefusedByCheck:
@@ -161,12 +161,12 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
         report = write.step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
-    context.out << ResultWord(report->result) << "\n";
+    context.out << ReportWord(*report) << "\n";
     for (const std::string& detail : report->details) {
         context.out << "  " << detail << "\n";
     }
     PrintNotCompared(context, *report);
-    return StatusOf(report->result);
+    return StatusOf(*report);
 }
 
 ExitStatus RunLine(const CommandContext& context, const std::string& settingsPath,

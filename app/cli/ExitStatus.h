@@ -13,8 +13,9 @@ enum ExitStatus : int {
     RefusedByLogger = 4,  // the logger is locked against configuration or refused an item
     Lost = 5,             // the logger left or fell silent during the write
     Mismatch = 6,         // the logger, read back, holds something other than was asked
+    FirmwareNotUpdated = 7,  // written and found as asked, but the firmware update did not take
 };
 
-ExitStatus StatusOf(WriteResult result);
+ExitStatus StatusOf(const WriteReport& report);
 
 }  // namespace lc::cli

@@ -56,6 +56,14 @@ inline constexpr Bilingual AccessDeniedMessage{
     u"packaging/udev/70-logger-config.rules to /etc/udev/rules.d/ and run udevadm control --reload-rules), "
     u"then unplug the logger and plug it in again."};
 
+// A logger back from its update still reports a firmware older than the image: the update did not
+// take. Told once; the logger keeps its firmware and gets its settings as one without a newer image.
+// A text of our own.
+inline constexpr Bilingual FirmwareNotUpdatedMessage{
+    u"固件升级未生效,记录仪仍报告旧版本固件。\n配置照常写入,固件保持不变。",
+    u"The firmware update did not take: the logger still reports its older firmware.\n"
+    u"Its settings are written all the same; its firmware stays as it was."};
+
 // The duration display's label without figures, as the no-logger reset writes it.
 inline constexpr Bilingual DurationLabel{u"最大记录时长:", u"Lasting Days:"};
 

@@ -56,6 +56,12 @@ bool FirmwareUpdate::StartFirmwareUpdate(const DeviceInfo& info) {
     return true;
 }
 
+bool FirmwareUpdate::HasNewerImage(const DeviceInfo& info) const {
+    const std::optional<FirmwareModel> model = ChooseFirmwareModel(info);
+    const FirmwareImage* image = model ? images_.find(*model) : nullptr;
+    return image != nullptr && info.firmwareVersion < image->version();
+}
+
 bool FirmwareUpdate::armImageFor(const DeviceInfo& info) {
     const std::optional<FirmwareModel> model = ChooseFirmwareModel(info);
     if (!model) {

@@ -25,6 +25,8 @@ class FirmwareUpdate : public FirmwareFrameSender {
     // is under way, or more than one logger is attached); false when this logger has nothing to
     // update and the configuration write goes ahead.
     [[nodiscard]] bool StartFirmwareUpdate(const DeviceInfo& info);
+    // Whether an image newer than this logger's firmware is supplied for its model.
+    [[nodiscard]] bool HasNewerImage(const DeviceInfo& info) const;
 
     // Link worker, during the transfer: the next frame, or the current one again.
     void SendFirmwareFrame(bool again) override;

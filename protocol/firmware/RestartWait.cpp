@@ -1,20 +1,8 @@
 #include "protocol/firmware/RestartWait.h"
 
-#include <algorithm>
 #include <utility>
 
-#include "protocol/InfoBlockLayout.h"
-
 namespace lc {
-
-RestartWait::Identity RestartWait::IdentityOf(const InfoBlock& block) {
-    Identity identity;
-    static_assert(std::tuple_size_v<decltype(identity.deviceId)> == infoblock::DeviceId.length);
-    std::copy_n(block.bytes.begin() + infoblock::DeviceId.offset, infoblock::DeviceId.length,
-                identity.deviceId.begin());
-    identity.modelCode = infoblock::Byte(block, infoblock::ModelCode);
-    return identity;
-}
 
 void RestartWait::hold(HeldWrite write, const InfoBlock& block) {
     write_ = std::move(write);

@@ -1,13 +1,12 @@
 #pragma once
 
-#include <array>
 #include <chrono>
-#include <cstdint>
 #include <optional>
 
 #include "form/AlertThresholds.h"
 #include "form/ConfigDraft.h"
 #include "link/DeviceSession.h"
+#include "protocol/BlockIdentity.h"
 #include "protocol/InfoBlock.h"
 
 namespace lc {
@@ -44,16 +43,9 @@ class RestartWait {
     void drop();
 
   private:
-    struct Identity {
-        std::array<std::uint8_t, 20> deviceId{};
-        std::uint8_t modelCode = 0;
-        bool operator==(const Identity&) const = default;
-    };
-    static Identity IdentityOf(const InfoBlock& block);
-
     std::chrono::milliseconds bound_;
     std::optional<HeldWrite> write_;
-    Identity updated_;
+    BlockIdentity updated_;
     bool due_ = false;
     std::optional<std::chrono::steady_clock::time_point> closingSeen_;
 };

@@ -110,6 +110,24 @@ TEST(CommandLine, UpdatesTheFirmwareOnTheWayAsTheWindowWould) {
     EXPECT_EQ(CommandsReceived(logger, 0x94), 1);
 }
 
+// A logger whose update does not take is written all the same, once, and the line and the exit status
+// say that it kept its old firmware.
+TEST(CommandLine, AFirmwareThatDoesNotTakeIsWrittenAndToldApart) {
+    CommandLineBench bench(10s, demo::MadeUpFirmwareImages());
+    sim::VirtualLogger& logger = bench.bus.plugIn(sim::OlderFirmwareLogger());
+    logger.keepFirmwareAtRestarts(100);
+    EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::FirmwareNotUpdated)
+        << bench.out.str();
+    EXPECT_TRUE(bench.out.str().starts_with("written; firmware not updated\n")) << bench.out.str();
+    EXPECT_EQ(bench.stderrBox.texts(),
+              std::vector<std::string>{
+                  "The firmware update did not take: the logger still reports its older firmware.\n"
+                  "Its settings are written all the same; its firmware stays as it was."});
+    EXPECT_EQ(CommandsReceived(logger, 0x7F), 1);
+    EXPECT_EQ(CommandsReceived(logger, 0x94), 1);
+    EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4068);
+}
+
 // Out, and in again once the window has seen it go, as a technician's hand does it.
 void replug(CommandLineBench& bench, const sim::VirtualLogger& logger) {
     bench.bus.unplug(logger);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/batch/ProductionLine.h"
+#include "app/demo/MadeUpFirmware.h"
 #include "settings/SettingsFile.h"
 #include "tests/integration/WindowOnBus.h"
 #include "tests/integration/batch/BatchBench.h"
@@ -117,6 +118,30 @@ TEST(ProductionLine, TheWindowsModeWritesTenLoggersAndCountsThem) {
     ExpectTheLineOfTen(lines, loggers, "配置失败(命令发送失败)!", "配置操作被拒绝");
     EXPECT_EQ(TotalsText(line.totals()), "8 written, 1 lost, 1 refused, 0 mismatched");
     EXPECT_NE(lines.front().find("2024-06-15 10:15:00  L-1  written"), std::string::npos) << lines.front();
+}
+
+// The line's record tells a logger whose update did not take from one that took it.
+TEST(ProductionLine, ALoggerThatKeptItsOldFirmwareIsToldApartInItsLine) {
+    CommandLineBench bench(10s, demo::MadeUpFirmwareImages());
+    const std::string path = bench.file("line.json", LineFile);
+    sim::VirtualLogger* logger = &bench.bus.plugIn(WithDeviceId(sim::OlderFirmwareLogger(), "KEPT"));
+    logger->keepFirmwareAtRestarts(100);
+    std::atomic<bool> stop{false};
+    std::vector<std::string> lines;
+    const cli::ExitStatus status =
+        cli::RunLine(bench.context(), path, bench.clock, stop, [&](const LineEntry& entry) {
+            lines.push_back(LineText(entry));
+            bench.bus.unplug(*logger);
+            if (lines.size() == 1) {
+                logger = &bench.bus.plugIn(WithDeviceId(sim::OlderFirmwareLogger(), "TOOK"));
+            }
+            stop.store(lines.size() == 2);
+        });
+    EXPECT_EQ(status, cli::Success);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_TRUE(lines[0].ends_with("  KEPT  written; firmware not updated")) << lines[0];
+    EXPECT_TRUE(lines[1].ends_with("  TOOK  written")) << lines[1];
+    EXPECT_EQ(sim::GetFirmwareVersion(logger->block()), 0x4069);
 }
 
 TEST(ProductionLine, NeverWritesALoggerTwiceWithoutItBeingUnplugged) {

@@ -95,12 +95,20 @@ class ConfigTransfer : public ::testing::Test {
         info.deviceType = 0xA0;
     }
 
-    // The tick's write: build the packet, then send it.
+    // The tick's write: build the packet for the logger read in the link's latest opening, then send it.
     void write(const Link& link) {
+        build();
+        send(link);
+    }
+    void build() {
         ASSERT_TRUE(BuildConfigPacket({draft, thresholds, clock, info, controls.isChecked(ids::AutoStartBox)},
                                       packet));
+        loggerRead.opening = bench.session.openings.load();
+        packet.builtFor = loggerRead;
+    }
+    void send(const Link& link) {
         framesBefore = logger.receivedReports().size();
-        TransferConfigPacket({link, controls, packet, info});
+        TransferConfigPacket({link, controls, packet, info, loggerRead});
     }
     void write() { write(bench.link); }
 
@@ -121,6 +129,7 @@ class ConfigTransfer : public ::testing::Test {
     LoggerClock clock{24, 6, 15, 10, 30, 0};
     DeviceInfo info;
     ConfigPacket packet;
+    LoggerTie loggerRead;
     std::size_t framesBefore = 0;
 };
 
@@ -213,14 +222,28 @@ TEST_F(ConfigTransfer, UnpluggingInTheMiddleGivesTheSendFailure) {
     EXPECT_TRUE(bench.takeNotice(LinkEvent::Removed));
 }
 
-TEST_F(ConfigTransfer, WithoutALoggerThePacketWaits) {
+// A packet goes only to the logger it was built for: not kept for the next one while none is counted,
+// nor sent to another opened since. Either way it is dropped with the send failure.
+TEST_F(ConfigTransfer, APacketWhoseLoggerIsGoneIsDroppedWithTheSendFailure) {
+    build();
     bench.bus.unplug(logger);
     ASSERT_TRUE(bench.takeNotice(LinkEvent::Removed));
     ASSERT_TRUE(bench.pumpUntil([&] { return bench.session.loggerCount.load() == 0; }));
-    write();
-    EXPECT_TRUE(framesOfThisWrite().empty());
-    EXPECT_EQ(packet.writeStage, WriteStage::PacketReady);
-    EXPECT_TRUE(messages().empty());
+    send(bench.link);
+    EXPECT_EQ(messages(), std::vector<std::string>{"配置失败(命令发送失败)!"});
+    EXPECT_TRUE(packetDiscarded());
+}
+
+TEST_F(ConfigTransfer, APacketIsNotSentToALoggerOpenedSinceItsOwnWasRead) {
+    build();
+    bench.bus.unplug(logger);
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Removed));
+    const sim::VirtualLogger& other = bench.bus.plugIn(sim::HumidityOnlyLogger());
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Opened));
+    send(bench.link);
+    EXPECT_TRUE(other.receivedReports().empty());
+    EXPECT_EQ(messages(), std::vector<std::string>{"配置失败(命令发送失败)!"});
+    EXPECT_TRUE(packetDiscarded());
 }
 
 TEST_F(ConfigTransfer, AnAnswerToTheStoreCommandIsCheckedOnceItIsPublished) {

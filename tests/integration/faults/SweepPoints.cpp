@@ -15,6 +15,8 @@ constexpr const char* ReceiveError = "HID接收错误!";
 constexpr const char* SendError = "HID发送未知错误!";
 constexpr const char* UpdateInterrupted = "升级中断,请确保设备连接良好!";
 constexpr const char* UpdateRefused = "升级操作被拒绝!";
+constexpr const char* FirmwareNotUpdated =
+    "固件升级未生效,记录仪仍报告旧版本固件。\n配置照常写入,固件保持不变。";
 
 constexpr Phase InfoRead{"InfoRead", Conversation::InfoRead, sim::DemoLogger, true};
 constexpr Phase NewGenerationWrite{"NewGenerationWrite", Conversation::ConfigWrite, sim::DemoLogger, true};
@@ -55,6 +57,7 @@ Outcome InfoReadOutcome(Fault fault) {
         case Fault::SwallowsReply:
         case Fault::ShortReport:
         case Fault::ShortWrite:
+        case Fault::FirmwareDoesNotTake:
             break;
     }
     return {{}, false};
@@ -81,6 +84,7 @@ Outcome ConfigWriteOutcome(Fault fault, bool storeCommand) {
         case Fault::SwallowsReply:
         case Fault::ShortReport:
         case Fault::ShortWrite:
+        case Fault::FirmwareDoesNotTake:
             break;
     }
     return {{SendFailed}, false};
@@ -106,6 +110,8 @@ Outcome FirmwareOutcome(Fault fault) {
         case Fault::ShortWrite:
         case Fault::WriteWaitFails:
             break;
+        case Fault::FirmwareDoesNotTake:
+            return {{FirmwareNotUpdated}, true};
     }
     return {{}, true};
 }
@@ -175,6 +181,10 @@ std::vector<SweepPoint> EverySweepPoint() {
     // The logger back from its restart is opened again; the first attempt fails.
     points.push_back({&Restart, 0, Fault::OpenFails, false, FirmwareOutcome(Fault::OpenFails),
                       PointName(Restart, 0, "OpenFails", false)});
+    // The logger comes back with the firmware it had: told once, and written as it is.
+    points.push_back({&Restart, 0, Fault::FirmwareDoesNotTake, false,
+                      FirmwareOutcome(Fault::FirmwareDoesNotTake),
+                      PointName(Restart, 0, "FirmwareDoesNotTake", false)});
     // The bounds at their real values, once each: the reply wait of a request and the firmware
     // frame's silence...
     points.push_back({&NewGenerationWrite, 16, Fault::SwallowsReply, true,

@@ -27,7 +27,8 @@ enum class Fault {
     OpenFails,
     ShortWrite,
     WriteWaitFails,
-    ReadWaitFails
+    ReadWaitFails,
+    FirmwareDoesNotTake  // the logger restarts with the firmware it had
 };
 
 struct Phase {

@@ -74,6 +74,19 @@ std::uint32_t IntervalStored(const sim::VirtualLogger& logger) {
            static_cast<std::uint32_t>(sim::GetLe16(block, sim::field::IntervalSeconds + 2)) << 16;
 }
 
+// On a fresh tool in this window language, a model-98 logger one version behind the image, read and
+// ready for the write; back from a restart after restartDelay.
+sim::VirtualLogger& PlugInOlderLoggerInLanguage(testing::WindowOnBus& tool, int windowLanguage,
+                                                std::chrono::milliseconds restartDelay) {
+    tool.timer.fire();
+    EXPECT_TRUE(tool.controls.userSelect(ids::WindowLanguageCombo, windowLanguage));
+    sim::LoggerDescription description = sim::OlderFirmwareLogger();
+    description.restartDelay = restartDelay;
+    sim::VirtualLogger& logger = tool.bus.plugIn(description);
+    EXPECT_TRUE(tool.runWindowUntil([&] { return tool.controls.isEnabled(ids::WriteButton); }));
+    return logger;
+}
+
 TEST_F(FirmwareEndToEnd, OnePressUpdatesTheFirmwareThenWritesTheSettingsOnceTheLoggerIsBack) {
     const sim::VirtualLogger& logger = plugInOlderLogger();
 
@@ -142,17 +155,70 @@ TEST_F(FirmwareEndToEnd, InTheEnglishWindowAnImageForOtherHardwareIsRefusedInEng
     EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{"Firmware PID/VID mismatch!"});
 }
 
-TEST_F(FirmwareEndToEnd, ALoggerThatComesBackStillOlderIsUpdatedAgainBeforeTheWrite) {
-    sim::VirtualLogger& logger = plugInOlderLogger();
-    logger.keepFirmwareAtRestarts(1);
+// An update that does not take costs one transfer, not a loop of them: the technician is told once,
+// in the window language, and the logger gets the settings of the press with its old firmware.
+TEST(FirmwareThatDoesNotTake, OneTransferOneMessageThenTheSettingsAreWritten) {
+    struct Case {
+        int windowLanguage;
+        const char* message;
+    };
+    const Case cases[] = {
+        {0, "固件升级未生效,记录仪仍报告旧版本固件。\n配置照常写入,固件保持不变。"},
+        {1,
+         "The firmware update did not take: the logger still reports its older firmware.\n"
+         "Its settings are written all the same; its firmware stays as it was."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.message);
+        testing::TemporaryFolder images;
+        testing::WindowOnBus tool{testing::SupplyEveryImage(images), QuickTiming()};
+        sim::VirtualLogger& logger = PlugInOlderLoggerInLanguage(tool, c.windowLanguage, 100ms);
+        logger.keepFirmwareAtRestarts(100);
+        ASSERT_TRUE(tool.controls.userType(ids::IntervalEdit, u"7"));
+
+        ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
+        tool.timer.fire();
+        ASSERT_TRUE(tool.runWindowUntil([&] { return testing::CommandsReceived(logger, 0x94) == 1; }));
+        for (int tick = 0; tick < 10; ++tick) {
+            tool.timer.fire();
+        }
+
+        EXPECT_EQ(testing::CommandsReceived(logger, 0x7F), 1);
+        EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4068);
+        EXPECT_EQ(logger.firmwareViolations(), std::vector<std::string>{});
+        EXPECT_EQ(tool.messages.texts(), std::vector<std::string>{c.message});
+        EXPECT_EQ(IntervalStored(logger), 420u);
+        EXPECT_EQ(tool.window.state().session.updateState.load(), UpdateState::Idle);
+        EXPECT_EQ(tool.text(ids::WriteButton), c.windowLanguage == 0 ? "配置中..." : "Configuring...");
+    }
+}
+
+// The restart leaves the duration line at its bare caption; the updated logger, taken back with the
+// lock box checked, has its duration shown again and its threshold edits ruled by the lock.
+TEST_F(FirmwareEndToEnd, ALoggerUpdatedWithTheLockBoxCheckedShowsItsDurationAgain) {
+    const sim::VirtualLogger& logger = plugInOlderLogger();
+    tool.timer.fire();
+    const std::string duration = tool.text(ids::DurationDisplay);
+    ASSERT_TRUE(duration.starts_with("最大记录时长:") && duration != "最大记录时长:") << duration;
+    ASSERT_TRUE(tool.controls.userClick(ids::LockBox));
+    tool.timer.fire();
+    ASSERT_TRUE(tool.controls.isChecked(ids::LockBox));
 
     ASSERT_TRUE(tool.controls.userClick(ids::WriteButton));
     tool.timer.fire();
-    ASSERT_TRUE(tool.runWindowUntil([&] { return testing::CommandsReceived(logger, 0x94) == 1; }));
-
-    EXPECT_EQ(testing::CommandsReceived(logger, 0x7F), 2);
+    bool bareCaptionShown = false;
+    ASSERT_TRUE(tool.runWindowUntil([&] {
+        bareCaptionShown = bareCaptionShown || tool.text(ids::DurationDisplay) == "最大记录时长:";
+        return testing::CommandsReceived(logger, 0x94) == 1;
+    }));
+    ASSERT_TRUE(bareCaptionShown);
+    EXPECT_TRUE(tool.runWindowUntil([&] { return tool.text(ids::DurationDisplay) == duration; }))
+        << tool.text(ids::DurationDisplay);
     EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4069);
-    EXPECT_EQ(logger.firmwareViolations(), std::vector<std::string>{});
+    for (const platform::ControlId id :
+         {ids::HighTempEdit, ids::LowTempEdit, ids::HighHumidityEdit, ids::LowHumidityEdit}) {
+        EXPECT_FALSE(tool.controls.isEnabled(id)) << id;
+    }
     EXPECT_TRUE(tool.messages.shown.empty());
 }
 
@@ -267,12 +333,8 @@ TEST_F(FirmwareEndToEnd, AnUpdatedLoggerNotBackAndReadInTimeIsGivenUpWithTheInte
         SCOPED_TRACE(c.name);
         testing::TemporaryFolder images;
         testing::WindowOnBus fresh{testing::SupplyEveryImage(images), QuickTiming()};
-        fresh.timer.fire();
-        ASSERT_TRUE(fresh.controls.userSelect(ids::WindowLanguageCombo, c.windowLanguage));
-        sim::LoggerDescription description = sim::OlderFirmwareLogger();
-        description.restartDelay = c.comesBack ? 500ms : NeverBack;
-        sim::VirtualLogger& logger = fresh.bus.plugIn(description);
-        ASSERT_TRUE(fresh.runWindowUntil([&] { return fresh.controls.isEnabled(ids::WriteButton); }));
+        sim::VirtualLogger& logger =
+            PlugInOlderLoggerInLanguage(fresh, c.windowLanguage, c.comesBack ? 500ms : NeverBack);
 
         ASSERT_TRUE(fresh.controls.userClick(ids::WriteButton));
         fresh.timer.fire();

@@ -74,6 +74,7 @@ struct LoggerAccess {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cli::LoadLibrariesSafely();
     CLI::App app{
         "Reads, writes and checks USB temperature and humidity loggers with the configuration\n"
         "tool's own logic; see logger-config-cli(1)."};

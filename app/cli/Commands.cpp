@@ -10,6 +10,7 @@
 
 #include "app/SettingsForm.h"
 #include "app/batch/WriteAndVerify.h"
+#include "app/cli/Interruption.h"
 #include "platform/Text.h"
 #include "protocol/Gates.h"
 #include "protocol/InfoBlockLayout.h"
@@ -44,12 +45,41 @@ std::optional<LoggerSettings> ReadSettings(const CommandContext& context, const 
     return std::get<LoggerSettings>(reading);
 }
 
+// True once a stop asked for is due. Asked during a firmware transfer, says once that the transfer
+// is finished first.
+bool Stopping(const CommandContext& context, bool& toldTransfer) {
+    if (!context.stop.load()) {
+        return false;
+    }
+    if (StopDue(context.stop, context.tool.window.state().session)) {
+        return true;
+    }
+    if (!toldTransfer) {
+        context.err << "stopping once the firmware transfer under way has ended, so that the logger is not "
+                       "left half-flashed"
+                    << std::endl;
+        toldTransfer = true;
+    }
+    return false;
+}
+
+ExitStatus EndInterrupted(const CommandContext& context) {
+    context.err << "interrupted" << std::endl;
+    return Interrupted;
+}
+
 // Waits for the window to offer a logger for writing. A logger the window refused has had its
 // messages printed already.
 ExitStatus AwaitLogger(const CommandContext& context) {
     HeadlessWindow& tool = context.tool;
     const DrivenWindow driven = tool.driven();
-    if (tool.runUntil([&] { return LoggerReady(driven); }, context.loggerWait)) {
+    bool toldTransfer = false;
+    const bool ready = tool.runUntil([&] { return Stopping(context, toldTransfer) || LoggerReady(driven); },
+                                     context.loggerWait);
+    if (Stopping(context, toldTransfer)) {
+        return EndInterrupted(context);
+    }
+    if (ready) {
         return Success;
     }
     const bool refused = tool.window.state().session.loggerCount.load() != 0 && !tool.messages.shown.empty();
@@ -156,10 +186,15 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
     HeadlessWindow& tool = context.tool;
     WriteAndVerify write(tool.driven(), *file);
     std::optional<WriteReport> report = write.start();
-    while (!report) {
+    bool toldTransfer = false;
+    while (!report && !Stopping(context, toldTransfer)) {
         tool.pump();
         report = write.step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // A write cut short by the stop ends as such, not as the lost logger the window saw.
+    if (Stopping(context, toldTransfer)) {
+        return EndInterrupted(context);
     }
     context.out << ResultWord(report->result) << "\n";
     for (const std::string& detail : report->details) {
@@ -170,8 +205,7 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
 }
 
 ExitStatus RunLine(const CommandContext& context, const std::string& settingsPath,
-                   platform::LocalClock& clock, const std::atomic<bool>& stop,
-                   const std::function<void(const LineEntry&)>& afterEntry) {
+                   platform::LocalClock& clock, const std::function<void(const LineEntry&)>& afterEntry) {
     ExitStatus status = Success;
     const std::optional<LoggerSettings> file = ReadSettings(context, settingsPath, status);
     if (!file) {
@@ -185,14 +219,21 @@ ExitStatus RunLine(const CommandContext& context, const std::string& settingsPat
         afterEntry(entry);
     });
     context.err << "waiting for loggers; Ctrl-C ends the line\n";
-    // A logger being written is finished before the line stops.
-    while (!stop.load() || !line.idle()) {
+    // Between loggers a stop is the line's own end; a logger's write it cuts short is never recorded as
+    // the lost logger the window then sees.
+    bool toldTransfer = false;
+    const auto ended = [&] {
+        return context.stop.load() && (line.idle() || Stopping(context, toldTransfer));
+    };
+    while (!ended()) {
         tool.pump();
-        line.step();
+        if (!ended()) {
+            line.step();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     context.out << "summary: " << TotalsText(line.totals()) << std::endl;
-    return Success;
+    return line.idle() ? Success : EndInterrupted(context);
 }
 
 }  // namespace lc::cli

@@ -7,6 +7,7 @@
 
 #include "app/batch/HeadlessWindow.h"
 #include "app/cli/Commands.h"
+#include "app/cli/Interruption.h"
 #include "app/cli/Machine.h"
 #include "app/demo/MadeUpFirmware.h"
 #include "app/main/FirmwareFolders.h"
@@ -128,11 +129,17 @@ int main(int argc, char** argv) {
         }
     }
     LoggerAccess loggers(demo);
+    cli::LoggersUntilStop loggersUntilStop(loggers.hid(), stopAsked);
     const std::unique_ptr<platform::LocalClock> clock = cli::PcClock();
-    HeadlessWindow tool(loggers.hid(), stderrMessages, *clock, loggers.images(), uiLanguage);
+    HeadlessWindow tool(loggersUntilStop, stderrMessages, *clock, loggers.images(), uiLanguage);
+    loggersUntilStop.watch(tool.window.state().session);
     const cli::CommandContext context{
-        tool, std::cout, std::cerr, std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
-        english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese};
+        tool,
+        std::cout,
+        std::cerr,
+        std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
+        english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese,
+        stopAsked};
     if (*info) {
         return cli::RunInfo(context, json);
     }
@@ -142,6 +149,5 @@ int main(int argc, char** argv) {
     if (*save) {
         return cli::RunSave(context, path);
     }
-    return cli::RunLine(context, path, *clock, stopAsked,
-                        [&](const LineEntry&) { loggers.nextDemoLogger(); });
+    return cli::RunLine(context, path, *clock, [&](const LineEntry&) { loggers.nextDemoLogger(); });
 }

@@ -3,6 +3,7 @@
 #include <unistd.h>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -14,6 +15,7 @@
 
 #include "app/batch/HeadlessWindow.h"
 #include "app/cli/Commands.h"
+#include "app/cli/Interruption.h"
 #include "platform/HidAccess.h"
 #include "sim/BlockFields.h"
 #include "sim/ForwardingHid.h"
@@ -40,13 +42,22 @@ inline std::string HeldDeviceId(const sim::VirtualLogger& logger) {
 
 // The cable between the tool and the bus, which may change one byte on its way: the first value byte
 // of every output report with that command. Used for a logger that keeps something other than it
-// was sent.
+// was sent. It may also press the technician's Ctrl-C the moment a report with a given command has
+// gone out, at that very point of a write.
 class AlteringCable final : public sim::ForwardingHid {
   public:
     using ForwardingHid::ForwardingHid;
     void alterFirstByteOf(std::uint8_t command, std::uint8_t byte) {
         command_.store(command);
         byte_.store(byte);
+    }
+    void stopOnceSent(std::uint8_t command, std::atomic<bool>& stop) {
+        stop_ = &stop;
+        stopCommand_.store(command);
+    }
+    // When the stop was pressed.
+    std::chrono::steady_clock::time_point stoppedAt() const {
+        return std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(stoppedAt_.load()));
     }
 
     platform::HidTransfer write(platform::HidHandle handle, const platform::HidReport& report,
@@ -55,12 +66,20 @@ class AlteringCable final : public sim::ForwardingHid {
         if (command_.load() != 0 && sent[1] == command_.load()) {
             sent[6] = byte_.load();
         }
-        return ForwardingHid::write(handle, sent, timeoutMs);
+        const platform::HidTransfer written = ForwardingHid::write(handle, sent, timeoutMs);
+        if (stopCommand_.load() != 0 && sent[1] == stopCommand_.load() && !stop_->load()) {
+            stoppedAt_.store(std::chrono::steady_clock::now().time_since_epoch().count());
+            stop_->store(true);
+        }
+        return written;
     }
 
   private:
     std::atomic<std::uint8_t> command_{0};
     std::atomic<std::uint8_t> byte_{0};
+    std::atomic<bool>* stop_ = nullptr;  // set before stopCommand_, read after it
+    std::atomic<std::uint8_t> stopCommand_{0};
+    std::atomic<std::chrono::steady_clock::rep> stoppedAt_{0};
 };
 
 // The command line's window on the virtual bus, with the real link worker, as logger-config-cli
@@ -68,10 +87,12 @@ class AlteringCable final : public sim::ForwardingHid {
 struct CommandLineBench {
     explicit CommandLineBench(std::chrono::milliseconds wait = std::chrono::seconds(10),
                               FirmwareImages images = FirmwareImages::Load({}))
-        : tool(cable, stderrBox, clock, std::move(images), UiLanguage::English), loggerWait(wait) {}
+        : tool(loggers, stderrBox, clock, std::move(images), UiLanguage::English), loggerWait(wait) {
+        loggers.watch(tool.window.state().session);
+    }
 
     cli::CommandContext context() {
-        return {tool, out, err, loggerWait, settings::SettingsLanguage::English};
+        return {tool, out, err, loggerWait, settings::SettingsLanguage::English, stop};
     }
 
     // A settings file in a folder of the test's own.
@@ -94,6 +115,9 @@ struct CommandLineBench {
 
     sim::VirtualHidBus bus;
     AlteringCable cable{bus};
+    // The technician's Ctrl-C, and the loggers as the commands reach them until then.
+    std::atomic<bool> stop{false};
+    cli::LoggersUntilStop loggers{cable, stop};
     fakes::FakeMessageBox stderrBox;
     fakes::FakeLocalClock clock;
     HeadlessWindow tool;

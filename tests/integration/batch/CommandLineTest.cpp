@@ -142,6 +142,47 @@ TEST(CommandLine, TheSettingsOfOneLoggerGoToAnotherAndReadBackEqual) {
     EXPECT_EQ(HeldDeviceId(second), "D-2");
 }
 
+// The technician's Ctrl-C as the write's first item goes out to a logger that answers nothing more:
+// the window would wait seconds for each item; the command ends within moments, as interrupted, and
+// nothing is stored.
+TEST(CommandLine, AStopEndsAWriteTheLoggerHoldsWithinMoments) {
+    CommandLineBench bench;
+    sim::VirtualLogger& logger = PlugDemo(bench);
+    logger.swallowReplies(1000, 9);  // after the nine of the information read
+    bench.cable.stopOnceSent(0x49, bench.stop);
+    EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Interrupted)
+        << bench.out.str() << bench.err.str();
+    EXPECT_LT(std::chrono::steady_clock::now() - bench.cable.stoppedAt(), 1s);
+    EXPECT_EQ(CommandsReceived(logger, 0x94), 0);
+    EXPECT_NE(bench.err.str().find("interrupted\n"), std::string::npos) << bench.err.str();
+    EXPECT_EQ(bench.out.str(), "") << "no result of a write that did not end";
+}
+
+// Asked to stop before a logger came, with a minute to wait: at once.
+TEST(CommandLine, AStopEndsTheWaitForALogger) {
+    CommandLineBench bench(60s);
+    bench.stop.store(true);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(cli::RunInfo(bench.context(), false), cli::Interrupted);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+}
+
+// Ctrl-C during a firmware transfer: the transfer is finished, so that the logger is not left
+// half-flashed, and the command says so at once; it then ends, the settings unwritten.
+TEST(CommandLine, AStopLetsAFirmwareTransferUnderWayFinish) {
+    CommandLineBench bench(10s, demo::MadeUpFirmwareImages());
+    sim::VirtualLogger& logger = bench.bus.plugIn(sim::OlderFirmwareLogger());
+    bench.cable.stopOnceSent(0x93, bench.stop);
+    EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Interrupted)
+        << bench.err.str();
+    EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4069) << "restarted with its new firmware";
+    EXPECT_EQ(CommandsReceived(logger, 0x94), 0);
+    EXPECT_EQ(bench.err.str(),
+              "stopping once the firmware transfer under way has ended, so that the logger is not left "
+              "half-flashed\ninterrupted\n");
+}
+
+
 TEST(CommandLine, InfoShowsTheLoggerAndWhatItHolds) {
     CommandLineBench bench;
     bench.bus.plugIn(WithDeviceId(sim::CalibratedModel4Logger(), "M4-77"));

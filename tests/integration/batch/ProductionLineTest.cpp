@@ -81,13 +81,12 @@ TEST(ProductionLine, TheCommandLineWritesTenLoggersAndCountsThem) {
     CommandLineBench bench;
     const std::string path = bench.file("line.json", LineFile);
     TenLoggers loggers(bench.bus);
-    std::atomic<bool> stop{false};
     std::vector<std::string> lines;
     const cli::ExitStatus status =
-        cli::RunLine(bench.context(), path, bench.clock, stop, [&](const LineEntry& entry) {
+        cli::RunLine(bench.context(), path, bench.clock, [&](const LineEntry& entry) {
             lines.push_back(LineText(entry));
             loggers.next();
-            stop.store(loggers.done());
+            bench.stop.store(loggers.done());
         });
     EXPECT_EQ(status, cli::Success);
     ExpectTheLineOfTen(lines, loggers, "Setting failed(Send Command Failed)!", "Configuration refused");
@@ -117,6 +116,34 @@ TEST(ProductionLine, TheWindowsModeWritesTenLoggersAndCountsThem) {
     ExpectTheLineOfTen(lines, loggers, "配置失败(命令发送失败)!", "配置操作被拒绝");
     EXPECT_EQ(TotalsText(line.totals()), "8 written, 1 lost, 1 refused, 0 mismatched");
     EXPECT_NE(lines.front().find("2024-06-15 10:15:00  L-1  written"), std::string::npos) << lines.front();
+}
+
+// Ctrl-C while a logger is being written, held by it: the line ends within moments with its totals,
+// as interrupted, and the logger cut short is recorded as nothing, not as lost.
+TEST(ProductionLine, AStopCutsTheLoggerBeingWrittenShort) {
+    CommandLineBench bench;
+    const std::string path = bench.file("line.json", LineFile);
+    const sim::VirtualLogger* plugged = &bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "L-1"));
+    sim::VirtualLogger* held = nullptr;
+    std::vector<std::string> lines;
+    EXPECT_EQ(cli::RunLine(bench.context(), path, bench.clock,
+                           [&](const LineEntry& entry) {
+                               lines.push_back(LineText(entry));
+                               bench.bus.unplug(*plugged);
+                               held = &bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "L-2"));
+                               held->swallowReplies(1000, 9);
+                               plugged = held;
+                               bench.cable.stopOnceSent(0x49, bench.stop);
+                           }),
+              cli::Interrupted);
+    EXPECT_LT(std::chrono::steady_clock::now() - bench.cable.stoppedAt(), 1s);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(bench.out.str().find("summary: 1 written, 0 lost, 0 refused, 0 mismatched\n"),
+              std::string::npos)
+        << bench.out.str();
+    EXPECT_NE(bench.err.str().find("interrupted\n"), std::string::npos) << bench.err.str();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(CommandsReceived(*held, 0x94), 0);
 }
 
 TEST(ProductionLine, NeverWritesALoggerTwiceWithoutItBeingUnplugged) {

@@ -20,12 +20,15 @@ bool LoggerPresent(const DrivenWindow& driven) {
 
 }  // namespace
 
+// The logger's texts and the window's messages are shown with their controls written out, so that
+// each logger's record stays one line that no logger can hide, recolour or retitle.
 std::string LineText(const LineEntry& entry) {
-    std::string line = entry.time + "  " + (entry.deviceId.empty() ? "-" : entry.deviceId) + "  " +
+    std::string line = entry.time + "  " +
+                       (entry.deviceId.empty() ? "-" : platform::WithVisibleControls(entry.deviceId)) + "  " +
                        ResultWord(entry.report.result);
     const char* separator = ": ";
     for (const std::string& detail : entry.report.details) {
-        line += separator + detail;
+        line += separator + platform::WithVisibleControls(detail);
         separator = "; ";
     }
     return line;

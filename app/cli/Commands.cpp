@@ -14,6 +14,7 @@
 #include "platform/Text.h"
 #include "protocol/Gates.h"
 #include "protocol/InfoBlockLayout.h"
+#include "settings/JsonText.h"
 #include "settings/SettingsFile.h"
 #include "vocabulary/ControlIds.h"
 
@@ -145,11 +146,15 @@ ExitStatus RunInfo(const CommandContext& context, bool json) {
     if (json) {
         nlohmann::ordered_json whole = identity;
         whole["settings"] = nlohmann::ordered_json::parse(stored);
-        context.out << whole.dump(2) << "\n";
+        context.out << settings::JsonText(whole) << "\n";
         return Success;
     }
+    // The device ID is the logger's own text: its controls are shown, not obeyed.
     for (const auto& [name, value] : identity.items()) {
-        context.out << name << ": " << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";
+        context.out << name << ": "
+                    << (value.is_string() ? platform::WithVisibleControls(value.get<std::string>())
+                                          : value.dump())
+                    << "\n";
     }
     context.out << "settings:\n" << stored;
     return Success;
@@ -169,8 +174,10 @@ ExitStatus RunSave(const CommandContext& context, const std::string& settingsPat
         context.err << settingsPath << ": cannot be written\n";
         return UsageOrFile;
     }
-    context.out << "saved " << platform::Utf16ToUtf8(context.tool.controls.text(ids::DeviceIdEdit)) << " to "
-                << settingsPath << "\n";
+    context.out << "saved "
+                << platform::WithVisibleControls(
+                       platform::Utf16ToUtf8(context.tool.controls.text(ids::DeviceIdEdit)))
+                << " to " << settingsPath << "\n";
     return Success;
 }
 

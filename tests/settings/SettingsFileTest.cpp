@@ -55,6 +55,18 @@ TEST(SettingsFile, TheZoneIsWrittenAsTheFormListsIt) {
     EXPECT_NE(WriteSettingsFile(west).find("\"zone\": \"UTC-00:30\""), std::string::npos);
 }
 
+// DEL and the C1 controls as well as the C0 controls: JSON's own escapes, which a terminal shows
+// as they are, and the same text once read back.
+TEST(SettingsFile, ControlsInATextAreWrittenAsJsonEscapes) {
+    LoggerSettings forging;
+    forging.brand = "\x1b[8m\x7f\u009b";
+    forging.deviceName = "\u0085冷";
+    const std::string file = WriteSettingsFile(forging);
+    EXPECT_NE(file.find(R"("brand": "\u001b[8m\u007f\u009b")"), std::string::npos) << file;
+    EXPECT_NE(file.find(R"("deviceName": "\u0085冷")"), std::string::npos) << file;
+    EXPECT_EQ(Read(file), forging);
+}
+
 struct BadFile {
     const char* why;
     const char* json;
@@ -110,6 +122,9 @@ const BadFile BadFiles[] = {
      "webAddress: 网址错误: 存在非法字符!"},
     {"custom text as a number", R"({"version": 1, "customText": 5})", "customText",
      "customText: must be a text"},
+    // The key is the file's own text: its controls are shown, not passed on to a terminal.
+    {"an unknown key that would retitle a terminal", R"({"version": 1, "\u001b]0;owned\u0007": 5})",
+     "\x1b]0;owned\x07", "\\x1b]0;owned\\x07: no such setting"},
 };
 
 class BadSettingsFile : public ::testing::TestWithParam<BadFile> {};

@@ -10,6 +10,7 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <string_view>
 
 #include <gtest/gtest.h>
 
@@ -31,6 +32,25 @@ inline sim::LoggerDescription WithDeviceId(sim::LoggerDescription logger, const 
     std::fill_n(logger.block.begin() + sim::field::DeviceId, 20, 0);
     std::copy(id.begin(), id.end(), logger.block.begin() + sim::field::DeviceId);
     return logger;
+}
+
+// A text that, printed raw, retitles the terminal ("owned") and hides all that follows it; and how
+// the tool shows it.
+inline constexpr std::string_view TerminalForgery = "\x1b]0;owned\x07\x1b[8m";
+inline constexpr std::string_view TerminalForgeryShown = "\\x1b]0;owned\\x07\\x1b[8m";
+
+// True when text holds a control character other than the line end: a C0 control, DEL, or a C1
+// control in UTF-8.
+inline bool HoldsControls(std::string_view text) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const auto byte = static_cast<unsigned char>(text[i]);
+        const bool c1 =
+            byte == 0xC2 && i + 1 < text.size() && static_cast<unsigned char>(text[i + 1]) <= 0x9F;
+        if ((byte < 0x20 && byte != '\n') || byte == 0x7F || c1) {
+            return true;
+        }
+    }
+    return false;
 }
 
 // The device ID a virtual logger holds now.

@@ -72,6 +72,12 @@ const ExitCase ExitCases[] = {
          b.cable.alterFirstByteOf(0x2D, 'K');
      },
      GoodFile, cli::Mismatch, "brand: asked \"ColdChain\", holds \"KoldChain\""},
+    {"a logger that keeps a brand that would drive a terminal",
+     [](CommandLineBench& b) {
+         PlugDemo(b);
+         b.cable.alterFirstByteOf(0x2D, 0x1B);
+     },
+     GoodFile, cli::Mismatch, "brand: asked \"ColdChain\", holds \"\\x1boldChain\""},
 };
 
 class WriteExitStatus : public ::testing::TestWithParam<ExitCase> {};
@@ -182,6 +188,33 @@ TEST(CommandLine, AStopLetsAFirmwareTransferUnderWayFinish) {
               "half-flashed\ninterrupted\n");
 }
 
+
+// A logger whose device ID and brand would retitle the terminal and hide what follows: info, as text
+// and as JSON, and save show them with their controls written out, and the saved file keeps them as
+// JSON escapes.
+TEST(CommandLine, ALoggersTextsCannotDriveTheTerminal) {
+    CommandLineBench bench;
+    const std::string deviceId = "D" + std::string(TerminalForgery);
+    sim::LoggerDescription forging = WithDeviceId(sim::DemoLogger(), deviceId);
+    sim::PutText(forging.block, sim::field::Brand, 20, std::string(TerminalForgery) + "X");
+    bench.bus.plugIn(forging);
+    ASSERT_EQ(cli::RunInfo(bench.context(), false), cli::Success) << bench.err.str();
+    ASSERT_EQ(cli::RunInfo(bench.context(), true), cli::Success) << bench.err.str();
+    const std::string saved = bench.file("forged.json");
+    ASSERT_EQ(cli::RunSave(bench.context(), saved), cli::Success) << bench.err.str();
+
+    const std::string told = bench.out.str() + bench.err.str();
+    EXPECT_FALSE(HoldsControls(told)) << told;
+    EXPECT_FALSE(HoldsControls(CommandLineBench::contents(saved)));
+    const std::string escapedInJson = R"(\u001b]0;owned\u0007\u001b[8m)";
+    for (const std::string& shown :
+         {"deviceId: D" + std::string(TerminalForgeryShown), "saved D" + std::string(TerminalForgeryShown),
+          "\"deviceId\": \"D" + escapedInJson + "\"", "\"brand\": \"" + escapedInJson + "X\""}) {
+        EXPECT_NE(told.find(shown), std::string::npos) << shown << " in\n" << told;
+    }
+    EXPECT_NE(CommandLineBench::contents(saved).find("\"brand\": \"" + escapedInJson + "X\""),
+              std::string::npos);
+}
 
 TEST(CommandLine, InfoShowsTheLoggerAndWhatItHolds) {
     CommandLineBench bench;

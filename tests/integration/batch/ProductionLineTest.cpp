@@ -118,6 +118,37 @@ TEST(ProductionLine, TheWindowsModeWritesTenLoggersAndCountsThem) {
     EXPECT_NE(lines.front().find("2024-06-15 10:15:00  L-1  written"), std::string::npos) << lines.front();
 }
 
+// A logger's texts that would retitle the terminal and hide the rest of the line are shown with their
+// controls written out, in the command line's record and the window's list alike: a brand the logger
+// keeps otherwise than asked, and a device ID.
+TEST(ProductionLine, ALoggerCannotForgeItsLine) {
+    CommandLineBench bench;
+    const std::string path = bench.file("line.json", LineFile);
+    bench.cable.alterFirstByteOf(0x2D, 0x1B);
+    const sim::VirtualLogger* plugged = &bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "L-1"));
+    std::vector<std::string> lines;
+    EXPECT_EQ(cli::RunLine(bench.context(), path, bench.clock,
+                           [&](const LineEntry& entry) {
+                               lines.push_back(LineText(entry));
+                               bench.bus.unplug(*plugged);
+                               if (lines.size() == 1) {
+                                   plugged = &bench.bus.plugIn(
+                                       WithDeviceId(sim::DemoLogger(), std::string(TerminalForgery)));
+                               } else {
+                                   bench.stop.store(true);
+                               }
+                           }),
+              cli::Success);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("  L-1  mismatch: brand: asked \"Line\", holds \"\\x1bine\""), std::string::npos)
+        << lines[0];
+    // The window refuses such a device ID; the line says whose it was.
+    EXPECT_NE(lines[1].find("  " + std::string(TerminalForgeryShown) + "  refused by a check"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_FALSE(HoldsControls(bench.out.str())) << bench.out.str();
+}
+
 // Ctrl-C while a logger is being written, held by it: the line ends within moments with its totals,
 // as interrupted, and the logger cut short is recorded as nothing, not as lost.
 TEST(ProductionLine, AStopCutsTheLoggerBeingWrittenShort) {

@@ -1,10 +1,8 @@
 #include "app/cli/Commands.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <variant>
 
@@ -12,10 +10,12 @@
 #include "app/batch/WriteAndVerify.h"
 #include "app/cli/Interruption.h"
 #include "platform/Text.h"
+#include "platform/WholeFile.h"
 #include "protocol/Gates.h"
 #include "protocol/InfoBlockLayout.h"
 #include "settings/JsonText.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsFileText.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc::cli {
@@ -30,14 +30,17 @@ std::filesystem::path FilePath(const std::string& utf8) {
 
 std::optional<LoggerSettings> ReadSettings(const CommandContext& context, const std::string& path,
                                            ExitStatus& status) {
-    std::ifstream file(FilePath(path), std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf())) {
-        context.err << path << ": cannot be read\n";
+    const settings::SettingsFileText file = settings::ReadSettingsFileText(FilePath(path));
+    if (file.outcome != settings::SettingsFileText::Outcome::Read) {
+        context.err << path << ": "
+                    << (file.outcome == settings::SettingsFileText::Outcome::TooLarge
+                            ? settings::TooLargeMessage(context.language)
+                            : "cannot be read")
+                    << "\n";
         status = UsageOrFile;
         return std::nullopt;
     }
-    const settings::SettingsReading reading = settings::ReadSettingsFile(text.str(), context.language);
+    const settings::SettingsReading reading = settings::ReadSettingsFile(file.text, context.language);
     if (const auto* refusal = std::get_if<settings::SettingsRefusal>(&reading)) {
         context.err << path << ": " << refusal->message << "\n";
         status = RefusedByCheck;
@@ -169,8 +172,8 @@ ExitStatus RunSave(const CommandContext& context, const std::string& settingsPat
         context.err << *form.refusal << "\n";
         return RefusedByCheck;
     }
-    std::ofstream file(FilePath(settingsPath), std::ios::binary | std::ios::trunc);
-    if (!(file << settings::WriteSettingsFile(form.settings)) || !file.flush()) {
+    // Written beside the old file and renamed over it: a save that fails leaves the old file whole.
+    if (!platform::SaveWholeFile(FilePath(settingsPath), settings::WriteSettingsFile(form.settings))) {
         context.err << settingsPath << ": cannot be written\n";
         return UsageOrFile;
     }

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 
 #include "settings/SettingsFile.h"
+#include "settings/SettingsFileText.h"
 
 namespace lc::settings {
 namespace {
@@ -65,6 +70,28 @@ TEST(SettingsFile, ControlsInATextAreWrittenAsJsonEscapes) {
     EXPECT_NE(file.find(R"("brand": "\u001b[8m\u007f\u009b")"), std::string::npos) << file;
     EXPECT_NE(file.find(R"("deviceName": "\u0085冷")"), std::string::npos) << file;
     EXPECT_EQ(Read(file), forging);
+}
+
+// A file up to the bound is read whole; a byte more, and it is refused unread. A folder or a missing
+// file cannot be read.
+TEST(SettingsFile, IsReadUpToItsBoundAndNoFurther) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("settings-bound-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "settings.json";
+    std::ofstream(file) << R"({"version": 1})";
+    std::filesystem::resize_file(file, SettingsFileLimit);
+    const SettingsFileText atTheBound = ReadSettingsFileText(file);
+    EXPECT_EQ(atTheBound.outcome, SettingsFileText::Outcome::Read);
+    EXPECT_EQ(atTheBound.text.size(), SettingsFileLimit);
+    EXPECT_EQ(atTheBound.text.substr(0, 14), R"({"version": 1})");
+
+    std::filesystem::resize_file(file, SettingsFileLimit + 1);
+    EXPECT_EQ(ReadSettingsFileText(file).outcome, SettingsFileText::Outcome::TooLarge);
+    EXPECT_EQ(ReadSettingsFileText(folder).outcome, SettingsFileText::Outcome::CannotBeRead);
+    EXPECT_EQ(ReadSettingsFileText(folder / "missing.json").outcome, SettingsFileText::Outcome::CannotBeRead);
+    EXPECT_STREQ(TooLargeMessage(SettingsLanguage::English), "the settings file is larger than 1 MiB");
+    std::filesystem::remove_all(folder);
 }
 
 struct BadFile {

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/demo/MadeUpFirmware.h"
 #include "settings/SettingsFile.h"
 #include "tests/integration/WindowOnBus.h"
 #include "tests/integration/batch/BatchBench.h"
+#include "tests/world/BytesRead.h"
+#if !defined(_WIN32)
+#include "tests/world/FileSizeLimit.h"
+#endif
 #include "vocabulary/ControlIds.h"
 
 namespace lc::testing {
@@ -188,6 +194,39 @@ TEST(CommandLine, AStopLetsAFirmwareTransferUnderWayFinish) {
               "half-flashed\ninterrupted\n");
 }
 
+// A settings file of gigabytes (a sparse one, as a wrong pick may be): refused by its size, naming the
+// bound, and never read whole.
+TEST(CommandLine, ASettingsFileOverTheBoundIsRefusedUnread) {
+    CommandLineBench bench;
+    const std::string path = bench.file("huge.json", GoodFile);
+    std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
+    const std::optional<std::uint64_t> before = world::BytesReadSoFar();
+    EXPECT_EQ(cli::RunWrite(bench.context(), path), cli::UsageOrFile);
+    if (before) {
+        EXPECT_LT(*world::BytesReadSoFar() - *before, world::LeftUnread);
+    }
+    EXPECT_EQ(bench.err.str(), path + ": the settings file is larger than 1 MiB\n");
+}
+
+#if !defined(_WIN32)
+// A save that fails midway (a file-size limit standing for a full disk) keeps the technician's old
+// file as it was, leaves nothing beside it, and says so.
+TEST(CommandLine, AFailedSaveKeepsTheOldFile) {
+    CommandLineBench bench;
+    PlugDemo(bench);
+    const std::string path = bench.file("template.json", GoodFile);
+    {
+        const world::FileSizeLimit full(64);
+        EXPECT_EQ(cli::RunSave(bench.context(), path), cli::UsageOrFile);
+    }
+    EXPECT_EQ(CommandLineBench::contents(path), GoodFile);
+    EXPECT_EQ(bench.err.str(), path + ": cannot be written\n");
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find("template.json."), std::string::npos) << entry.path();
+    }
+}
+#endif
 
 // A logger whose device ID and brand would retitle the terminal and hide what follows: info, as text
 // and as JSON, and save show them with their controls written out, and the saved file keeps them as

@@ -13,6 +13,7 @@ enum ExitStatus : int {
     RefusedByLogger = 4,  // the logger is locked against configuration or refused an item
     Lost = 5,             // the logger left or fell silent during the write
     Mismatch = 6,         // the logger, read back, holds something other than was asked
+    MissingCodePage = 8,  // the system cannot convert the loggers' texts (no code page 936 converter)
     Interrupted = 130,    // stopped (Ctrl-C, or the system ending it) before the command was done
 };
 

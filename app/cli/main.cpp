@@ -12,6 +12,7 @@
 #include "app/demo/MadeUpFirmware.h"
 #include "app/main/FirmwareFolders.h"
 #include "app/main/StartUp.h"
+#include "platform/CodePage936.h"
 #include "platform/Console.h"
 #include "platform/headless/StderrMessageBox.h"
 #include "sim/BlockFields.h"
@@ -114,6 +115,13 @@ int main(int argc, char** argv) {
         return shown == 0 ? cli::Success : cli::UsageOrFile;
     }
 
+    // Every command shows or writes a logger's texts, which it keeps in code page 936.
+    if (!platform::CodePage936Available()) {
+        std::cerr
+            << "the loggers' texts cannot be converted: this system's C library has no converter for code "
+               "page 936 (its gconv modules are missing)\n";
+        return cli::MissingCodePage;
+    }
     platform::StopOnRequest(stopAsked);
 
     const bool english = language == "en";

@@ -18,6 +18,14 @@ bool LoggerPresent(const DrivenWindow& driven) {
     return driven.window.state().session.loggerCount.load() != 0;
 }
 
+// The window's own line breaks in a message read as spaces in the record's one line.
+std::string OnOneLine(std::string message) {
+    for (std::size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at)) {
+        message.replace(at, 2, " ");
+    }
+    return message;
+}
+
 }  // namespace
 
 // The logger's texts and the window's messages are shown with their controls written out, so that
@@ -28,7 +36,7 @@ std::string LineText(const LineEntry& entry) {
                        ResultWord(entry.report.result);
     const char* separator = ": ";
     for (const std::string& detail : entry.report.details) {
-        line += separator + platform::WithVisibleControls(detail);
+        line += separator + platform::WithVisibleControls(OnOneLine(detail));
         separator = "; ";
     }
     return line;

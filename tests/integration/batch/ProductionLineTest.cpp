@@ -149,6 +149,27 @@ TEST(ProductionLine, ALoggerCannotForgeItsLine) {
     EXPECT_FALSE(HoldsControls(bench.out.str())) << bench.out.str();
 }
 
+// A window message of two lines stays on the logger's one line.
+TEST(ProductionLine, AWindowMessageStaysOnTheLoggersLine) {
+    CommandLineBench bench;
+    const std::string path = bench.file("humidity.json", R"({"version": 1, "channel": "humidity"})");
+    const sim::VirtualLogger& logger = bench.bus.plugIn(WithDeviceId(sim::CalibratedModel4Logger(), "M-4"));
+    std::vector<std::string> lines;
+    EXPECT_EQ(cli::RunLine(bench.context(), path, bench.clock,
+                           [&](const LineEntry& entry) {
+                               lines.push_back(LineText(entry));
+                               bench.bus.unplug(logger);
+                               bench.stop.store(true);
+                           }),
+              cli::Success);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(
+        lines[0].find("  M-4  refused by a check: This logger has no humidity channel, please change the "
+                      "channel!"),
+        std::string::npos)
+        << lines[0];
+}
+
 // Ctrl-C while a logger is being written, held by it: the line ends within moments with its totals,
 // as interrupted, and the logger cut short is recorded as nothing, not as lost.
 TEST(ProductionLine, AStopCutsTheLoggerBeingWrittenShort) {

@@ -7,6 +7,7 @@
 
 #include "form/ZoneItem.h"
 #include "platform/Text.h"
+#include "settings/JsonText.h"
 #include "settings/SettingKeys.h"
 #include "settings/SettingRules.h"
 
@@ -223,9 +224,11 @@ class FileReader {
         return refusal.has_value();
     }
 
+    // The name may be the file's own (an unknown key): its controls are shown, not obeyed.
     void refuse(const std::string& name, const RefusalText& wording) {
-        refusal_ = SettingsRefusal{
-            name, platform::Utf16ToUtf8(platform::FormatText(wording.in(language_), name.c_str()))};
+        refusal_ =
+            SettingsRefusal{name, platform::Utf16ToUtf8(platform::FormatText(
+                                      wording.in(language_), platform::WithVisibleControls(name).c_str()))};
     }
 
     const Json& file_;
@@ -281,7 +284,7 @@ std::string WriteSettingsFile(const LoggerSettings& s) {
     Put(file, key::DeviceName, s.deviceName, Same);
     Put(file, key::CustomText, s.customText, Same);
     Put(file, key::WebAddress, s.webAddress, Same);
-    return file.dump(2) + "\n";
+    return JsonText(file) + "\n";
 }
 
 }  // namespace lc::settings

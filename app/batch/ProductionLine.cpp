@@ -18,14 +18,25 @@ bool LoggerPresent(const DrivenWindow& driven) {
     return driven.window.state().session.loggerCount.load() != 0;
 }
 
+// The window's own line breaks in a message read as spaces in the record's one line.
+std::string OnOneLine(std::string message) {
+    for (std::size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at)) {
+        message.replace(at, 2, " ");
+    }
+    return message;
+}
+
 }  // namespace
 
+// The logger's texts and the window's messages are shown with their controls written out, so that
+// each logger's record stays one line that no logger can hide, recolour or retitle.
 std::string LineText(const LineEntry& entry) {
-    std::string line =
-        entry.time + "  " + (entry.deviceId.empty() ? "-" : entry.deviceId) + "  " + ReportWord(entry.report);
+    std::string line = entry.time + "  " +
+                       (entry.deviceId.empty() ? "-" : platform::WithVisibleControls(entry.deviceId)) + "  " +
+                       ReportWord(entry.report);
     const char* separator = ": ";
     for (const std::string& detail : entry.report.details) {
-        line += separator + detail;
+        line += separator + platform::WithVisibleControls(OnOneLine(detail));
         separator = "; ";
     }
     return line;

@@ -37,8 +37,9 @@ std::string Shown(std::int32_t value) {
 std::string Shown(bool value) {
     return value ? "true" : "false";
 }
+// A text from the file or the logger, its controls shown rather than obeyed.
 std::string Shown(const std::string& value) {
-    return "\"" + value + "\"";
+    return "\"" + platform::WithVisibleControls(value) + "\"";
 }
 
 bool Same(double asked, double held) {

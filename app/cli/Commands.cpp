@@ -1,19 +1,21 @@
 #include "app/cli/Commands.h"
 
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <optional>
-#include <sstream>
 #include <thread>
 #include <variant>
 
 #include "app/SettingsForm.h"
 #include "app/batch/WriteAndVerify.h"
+#include "app/cli/Interruption.h"
 #include "platform/Text.h"
+#include "platform/WholeFile.h"
 #include "protocol/Gates.h"
 #include "protocol/InfoBlockLayout.h"
+#include "settings/JsonText.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsFileText.h"
 #include "vocabulary/ControlIds.h"
 
 namespace lc::cli {
@@ -28,14 +30,17 @@ std::filesystem::path FilePath(const std::string& utf8) {
 
 std::optional<LoggerSettings> ReadSettings(const CommandContext& context, const std::string& path,
                                            ExitStatus& status) {
-    std::ifstream file(FilePath(path), std::ios::binary);
-    std::ostringstream text;
-    if (!file || !(text << file.rdbuf())) {
-        context.err << path << ": cannot be read\n";
+    const settings::SettingsFileText file = settings::ReadSettingsFileText(FilePath(path));
+    if (file.outcome != settings::SettingsFileText::Outcome::Read) {
+        context.err << path << ": "
+                    << (file.outcome == settings::SettingsFileText::Outcome::TooLarge
+                            ? settings::TooLargeMessage(context.language)
+                            : "cannot be read")
+                    << "\n";
         status = UsageOrFile;
         return std::nullopt;
     }
-    const settings::SettingsReading reading = settings::ReadSettingsFile(text.str(), context.language);
+    const settings::SettingsReading reading = settings::ReadSettingsFile(file.text, context.language);
     if (const auto* refusal = std::get_if<settings::SettingsRefusal>(&reading)) {
         context.err << path << ": " << refusal->message << "\n";
         status = RefusedByCheck;
@@ -44,12 +49,41 @@ std::optional<LoggerSettings> ReadSettings(const CommandContext& context, const 
     return std::get<LoggerSettings>(reading);
 }
 
+// True once a stop asked for is due. Asked during a firmware transfer, says once that the transfer
+// is finished first.
+bool Stopping(const CommandContext& context, bool& toldTransfer) {
+    if (!context.stop.load()) {
+        return false;
+    }
+    if (StopDue(context.stop, context.tool.window.state().session)) {
+        return true;
+    }
+    if (!toldTransfer) {
+        context.err << "stopping once the firmware transfer under way has ended, so that the logger is not "
+                       "left half-flashed"
+                    << std::endl;
+        toldTransfer = true;
+    }
+    return false;
+}
+
+ExitStatus EndInterrupted(const CommandContext& context) {
+    context.err << "interrupted" << std::endl;
+    return Interrupted;
+}
+
 // Waits for the window to offer a logger for writing. A logger the window refused has had its
 // messages printed already.
 ExitStatus AwaitLogger(const CommandContext& context) {
     HeadlessWindow& tool = context.tool;
     const DrivenWindow driven = tool.driven();
-    if (tool.runUntil([&] { return LoggerReady(driven); }, context.loggerWait)) {
+    bool toldTransfer = false;
+    const bool ready = tool.runUntil([&] { return Stopping(context, toldTransfer) || LoggerReady(driven); },
+                                     context.loggerWait);
+    if (Stopping(context, toldTransfer)) {
+        return EndInterrupted(context);
+    }
+    if (ready) {
         return Success;
     }
     const bool refused = tool.window.state().session.loggerCount.load() != 0 && !tool.messages.shown.empty();
@@ -115,11 +149,15 @@ ExitStatus RunInfo(const CommandContext& context, bool json) {
     if (json) {
         nlohmann::ordered_json whole = identity;
         whole["settings"] = nlohmann::ordered_json::parse(stored);
-        context.out << whole.dump(2) << "\n";
+        context.out << settings::JsonText(whole) << "\n";
         return Success;
     }
+    // The device ID is the logger's own text: its controls are shown, not obeyed.
     for (const auto& [name, value] : identity.items()) {
-        context.out << name << ": " << (value.is_string() ? value.get<std::string>() : value.dump()) << "\n";
+        context.out << name << ": "
+                    << (value.is_string() ? platform::WithVisibleControls(value.get<std::string>())
+                                          : value.dump())
+                    << "\n";
     }
     context.out << "settings:\n" << stored;
     return Success;
@@ -134,13 +172,15 @@ ExitStatus RunSave(const CommandContext& context, const std::string& settingsPat
         context.err << *form.refusal << "\n";
         return RefusedByCheck;
     }
-    std::ofstream file(FilePath(settingsPath), std::ios::binary | std::ios::trunc);
-    if (!(file << settings::WriteSettingsFile(form.settings)) || !file.flush()) {
+    // Written beside the old file and renamed over it: a save that fails leaves the old file whole.
+    if (!platform::SaveWholeFile(FilePath(settingsPath), settings::WriteSettingsFile(form.settings))) {
         context.err << settingsPath << ": cannot be written\n";
         return UsageOrFile;
     }
-    context.out << "saved " << platform::Utf16ToUtf8(context.tool.controls.text(ids::DeviceIdEdit)) << " to "
-                << settingsPath << "\n";
+    context.out << "saved "
+                << platform::WithVisibleControls(
+                       platform::Utf16ToUtf8(context.tool.controls.text(ids::DeviceIdEdit)))
+                << " to " << settingsPath << "\n";
     return Success;
 }
 
@@ -156,10 +196,15 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
     HeadlessWindow& tool = context.tool;
     WriteAndVerify write(tool.driven(), *file);
     std::optional<WriteReport> report = write.start();
-    while (!report) {
+    bool toldTransfer = false;
+    while (!report && !Stopping(context, toldTransfer)) {
         tool.pump();
         report = write.step();
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // A write cut short by the stop ends as such, not as the lost logger the window saw.
+    if (Stopping(context, toldTransfer)) {
+        return EndInterrupted(context);
     }
     context.out << ReportWord(*report) << "\n";
     for (const std::string& detail : report->details) {
@@ -170,8 +215,7 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
 }
 
 ExitStatus RunLine(const CommandContext& context, const std::string& settingsPath,
-                   platform::LocalClock& clock, const std::atomic<bool>& stop,
-                   const std::function<void(const LineEntry&)>& afterEntry) {
+                   platform::LocalClock& clock, const std::function<void(const LineEntry&)>& afterEntry) {
     ExitStatus status = Success;
     const std::optional<LoggerSettings> file = ReadSettings(context, settingsPath, status);
     if (!file) {
@@ -185,14 +229,21 @@ ExitStatus RunLine(const CommandContext& context, const std::string& settingsPat
         afterEntry(entry);
     });
     context.err << "waiting for loggers; Ctrl-C ends the line\n";
-    // A logger being written is finished before the line stops.
-    while (!stop.load() || !line.idle()) {
+    // Between loggers a stop is the line's own end; a logger's write it cuts short is never recorded as
+    // the lost logger the window then sees.
+    bool toldTransfer = false;
+    const auto ended = [&] {
+        return context.stop.load() && (line.idle() || Stopping(context, toldTransfer));
+    };
+    while (!ended()) {
         tool.pump();
-        line.step();
+        if (!ended()) {
+            line.step();
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     context.out << "summary: " << TotalsText(line.totals()) << std::endl;
-    return Success;
+    return line.idle() ? Success : EndInterrupted(context);
 }
 
 }  // namespace lc::cli

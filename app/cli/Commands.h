@@ -15,13 +15,15 @@
 namespace lc::cli {
 
 // What every command needs: the window without a display, where its lines go, how long to wait for a
-// logger, and the language of the file's own refusals.
+// logger, the language of the file's own refusals, and the technician's request to stop (Ctrl-C, or
+// the system ending the program), which ends every command within moments (see StopDue).
 struct CommandContext {
     HeadlessWindow& tool;
     std::ostream& out;
     std::ostream& err;
     std::chrono::milliseconds loggerWait;
     settings::SettingsLanguage language;
+    const std::atomic<bool>& stop;
 };
 
 // The plugged logger's identity, the block's fields the form does not show, and its settings as the
@@ -33,10 +35,10 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
 ExitStatus RunSave(const CommandContext& context, const std::string& settingsPath);
 
 // The production line: every logger plugged in is written and verified, one line each on out, until
-// stop is set (Ctrl-C); then the totals. afterEntry runs after each line (the demonstration plugs its
-// next virtual logger there).
+// a stop (Ctrl-C); then the totals. A stop between loggers is the line's own end; one that cuts a
+// logger's write short ends it as interrupted. afterEntry runs after each line (the demonstration
+// plugs its next virtual logger there).
 ExitStatus RunLine(const CommandContext& context, const std::string& settingsPath,
-                   platform::LocalClock& clock, const std::atomic<bool>& stop,
-                   const std::function<void(const LineEntry&)>& afterEntry);
+                   platform::LocalClock& clock, const std::function<void(const LineEntry&)>& afterEntry);
 
 }  // namespace lc::cli

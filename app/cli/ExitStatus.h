@@ -14,6 +14,8 @@ enum ExitStatus : int {
     Lost = 5,             // the logger left or fell silent during the write
     Mismatch = 6,         // the logger, read back, holds something other than was asked
     FirmwareNotUpdated = 7,  // written and found as asked, but the firmware update did not take
+    MissingCodePage = 8,     // the system cannot convert the loggers' texts (no code page 936 converter)
+    Interrupted = 130,       // stopped (Ctrl-C, or the system ending it) before the command was done
 };
 
 ExitStatus StatusOf(const WriteReport& report);

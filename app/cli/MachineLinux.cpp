@@ -5,6 +5,9 @@
 
 namespace lc::cli {
 
+// The dynamic loader takes only the folders the system and the program were built with.
+void LoadLibrariesSafely() {}
+
 std::unique_ptr<platform::HidAccess> UsbLoggers() {
     return std::make_unique<platform::HidapiAccess>();
 }

@@ -7,10 +7,12 @@
 
 #include "app/batch/HeadlessWindow.h"
 #include "app/cli/Commands.h"
+#include "app/cli/Interruption.h"
 #include "app/cli/Machine.h"
 #include "app/demo/MadeUpFirmware.h"
 #include "app/main/FirmwareFolders.h"
 #include "app/main/StartUp.h"
+#include "platform/CodePage936.h"
 #include "platform/Console.h"
 #include "platform/headless/StderrMessageBox.h"
 #include "sim/BlockFields.h"
@@ -74,6 +76,7 @@ struct LoggerAccess {
 }  // namespace
 
 int main(int argc, char** argv) {
+    cli::LoadLibrariesSafely();
     CLI::App app{
         "Reads, writes and checks USB temperature and humidity loggers with the configuration\n"
         "tool's own logic; see logger-config-cli(1)."};
@@ -112,6 +115,13 @@ int main(int argc, char** argv) {
         return shown == 0 ? cli::Success : cli::UsageOrFile;
     }
 
+    // Every command shows or writes a logger's texts, which it keeps in code page 936.
+    if (!platform::CodePage936Available()) {
+        std::cerr
+            << "the loggers' texts cannot be converted: this system's C library has no converter for code "
+               "page 936 (its gconv modules are missing)\n";
+        return cli::MissingCodePage;
+    }
     platform::StopOnRequest(stopAsked);
 
     const bool english = language == "en";
@@ -127,11 +137,17 @@ int main(int argc, char** argv) {
         }
     }
     LoggerAccess loggers(demo);
+    cli::LoggersUntilStop loggersUntilStop(loggers.hid(), stopAsked);
     const std::unique_ptr<platform::LocalClock> clock = cli::PcClock();
-    HeadlessWindow tool(loggers.hid(), stderrMessages, *clock, loggers.images(), uiLanguage);
+    HeadlessWindow tool(loggersUntilStop, stderrMessages, *clock, loggers.images(), uiLanguage);
+    loggersUntilStop.watch(tool.window.state().session);
     const cli::CommandContext context{
-        tool, std::cout, std::cerr, std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
-        english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese};
+        tool,
+        std::cout,
+        std::cerr,
+        std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
+        english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese,
+        stopAsked};
     if (*info) {
         return cli::RunInfo(context, json);
     }
@@ -141,6 +157,5 @@ int main(int argc, char** argv) {
     if (*save) {
         return cli::RunSave(context, path);
     }
-    return cli::RunLine(context, path, *clock, stopAsked,
-                        [&](const LineEntry&) { loggers.nextDemoLogger(); });
+    return cli::RunLine(context, path, *clock, [&](const LineEntry&) { loggers.nextDemoLogger(); });
 }

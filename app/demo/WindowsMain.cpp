@@ -7,6 +7,7 @@
 #include "app/win32/Win32ConfigurationWindow.h"
 #include "app/win32/WindowsToolStart.h"
 #include "platform/Console.h"
+#include "platform/win32/SystemFolderLibraries.h"
 #include "platform/win32/window/WindowsApi.h"
 #include "sim/UsbPacedHid.h"
 #include "sim/VirtualHidBus.h"
@@ -27,6 +28,7 @@ void CALLBACK CloseWindowNow(HWND window, UINT, UINT_PTR timer, DWORD) {
 // beside its window and every frame they receive on standard output.
 int main(int argc, char** argv) {
     using namespace lc;
+    platform::LoadLibrariesFromTheSystemFolderOnly();
     const demo::DemoOptions options = demo::ParseDemoOptions(platform::Utf8Arguments(argc, argv), {});
     if (const std::optional<int> exit = demo::ExitForOptions(options)) {
         return *exit;

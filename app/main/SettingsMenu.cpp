@@ -1,13 +1,15 @@
 #include "app/main/SettingsMenu.h"
 
-#include <QFile>
 #include <QFileDialog>
+#include <QSaveFile>
+#include <filesystem>
 #include <variant>
 
 #include "app/SettingsForm.h"
 #include "app/resources/WindowTexts.h"
 #include "platform/Text.h"
 #include "settings/SettingsFile.h"
+#include "settings/SettingsFileText.h"
 
 namespace lc {
 namespace {
@@ -35,13 +37,21 @@ void SaveSettingsFromWindow(QWidget* owner, const platform::Controls& controls,
         return;
     }
     const QString path = QFileDialog::getSaveFileName(owner, QString(), QString(), FileFilter);
-    if (path.isEmpty()) {
-        return;
+    if (!path.isEmpty()) {
+        SaveSettingsToFile(path, form.settings, controls, messages);
     }
-    QFile file(path);
-    const std::string text = settings::WriteSettingsFile(form.settings);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size())) {
+}
+
+void SaveSettingsToFile(const QString& path, const settings::LoggerSettings& settings,
+                        const platform::Controls& controls, platform::MessageBox& messages) {
+    // Written beside the old file and renamed over it once whole: a save that fails leaves the old
+    // file as it was. The flush is checked here, since a commit takes a write that fails while it
+    // flushes for done (a full disk then left half a file).
+    QSaveFile file(path);
+    const std::string text = settings::WriteSettingsFile(settings);
+    if (!file.open(QIODevice::WriteOnly) ||
+        file.write(text.data(), static_cast<qint64>(text.size())) != static_cast<qint64>(text.size()) ||
+        !file.flush() || !file.commit()) {
         Tell(messages, controls, CannotWrite, path);
     }
 }
@@ -52,17 +62,27 @@ std::optional<settings::LoggerSettings> ChooseSettingsFile(QWidget* owner, const
     if (path.isEmpty()) {
         return std::nullopt;
     }
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Tell(messages, controls, CannotRead, path);
-        return std::nullopt;
-    }
-    const QByteArray text = file.readAll();
+    return ReadSettingsFromFile(path, controls, messages);
+}
+
+std::optional<settings::LoggerSettings> ReadSettingsFromFile(const QString& path,
+                                                             const platform::Controls& controls,
+                                                             platform::MessageBox& messages) {
     const settings::SettingsLanguage language = CurrentLanguage(controls) == UiLanguage::Chinese
                                                     ? settings::SettingsLanguage::Chinese
                                                     : settings::SettingsLanguage::English;
-    const settings::SettingsReading reading = settings::ReadSettingsFile(
-        std::string_view(text.constData(), static_cast<std::size_t>(text.size())), language);
+    const settings::SettingsFileText file =
+        settings::ReadSettingsFileText(std::filesystem::path(path.toStdU16String()));
+    if (file.outcome == settings::SettingsFileText::Outcome::TooLarge) {
+        messages.show(platform::Utf8ToUtf16(settings::TooLargeMessage(language)) + u": " +
+                      path.toStdU16String());
+        return std::nullopt;
+    }
+    if (file.outcome != settings::SettingsFileText::Outcome::Read) {
+        Tell(messages, controls, CannotRead, path);
+        return std::nullopt;
+    }
+    const settings::SettingsReading reading = settings::ReadSettingsFile(file.text, language);
     if (const auto* refusal = std::get_if<settings::SettingsRefusal>(&reading)) {
         Tell(messages, refusal->message);
         return std::nullopt;

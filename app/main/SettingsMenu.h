@@ -22,4 +22,12 @@ void LoadSettingsIntoWindow(QWidget* owner, CUSBDlg& logic, platform::Controls& 
 std::optional<settings::LoggerSettings> ChooseSettingsFile(QWidget* owner, const platform::Controls& controls,
                                                            platform::MessageBox& messages);
 
+// What the items do with the file chosen: its settings, checked (empty when refused, and the refusal
+// told), or the settings saved into it whole (a failed save told, the old file left as it was).
+std::optional<settings::LoggerSettings> ReadSettingsFromFile(const QString& path,
+                                                             const platform::Controls& controls,
+                                                             platform::MessageBox& messages);
+void SaveSettingsToFile(const QString& path, const settings::LoggerSettings& settings,
+                        const platform::Controls& controls, platform::MessageBox& messages);
+
 }  // namespace lc

@@ -4,6 +4,7 @@
 
 #include <cerrno>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 namespace lc::platform {
@@ -42,6 +43,17 @@ class Converter {
 };
 
 }  // namespace
+
+bool CodePage936Available() {
+    for (const auto& [to, from] : {std::pair{"CP936", "UTF-16LE"}, std::pair{"UTF-16LE", "CP936"}}) {
+        const iconv_t descriptor = iconv_open(to, from);
+        if (descriptor == reinterpret_cast<iconv_t>(-1)) {
+            return false;
+        }
+        iconv_close(descriptor);
+    }
+    return true;
+}
 
 std::string ToCodePage936(std::u16string_view text) {
     Converter converter("CP936", "UTF-16LE");

@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <iostream>
 #include <utility>
 
 namespace lc::platform {
@@ -78,6 +79,17 @@ std::string FirstPrivateFolder(const std::vector<std::string>& places) {
     return {};
 }
 
+std::string LockDirectoryAmong(const std::vector<std::string>& places, std::ostream& warnings) {
+    const std::string folder = FirstPrivateFolder(places);
+    if (folder.empty() && !places.empty()) {
+        warnings << "warning: " << places.back()
+                 << " is not this user's alone, and no session or home folder offers another place for the "
+                    "tool's locks: another copy of the tool, or a calibration tool, may run beside this one "
+                    "unnoticed. Remove that folder, or set XDG_RUNTIME_DIR, to have the guard back.\n";
+    }
+    return folder;
+}
+
 std::string DefaultLockDirectory() {
     std::vector<std::string> places;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
@@ -94,7 +106,7 @@ std::string DefaultLockDirectory() {
         places.push_back(std::string(home) + "/.cache/logger-config-locks");
     }
     places.push_back("/tmp/logger-config-locks-" + std::to_string(getuid()));
-    return FirstPrivateFolder(places);
+    return LockDirectoryAmong(places, std::cerr);
 }
 
 }  // namespace lc::platform

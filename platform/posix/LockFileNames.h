@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -31,8 +32,14 @@ class LockFileNames : public NamedObjects {
 // neither hold the tool's names nor see them. Empty when no place is such a folder.
 std::string FirstPrivateFolder(const std::vector<std::string>& places);
 
+// The first private folder of places. Where there is none the tool's names cannot be held, and a copy
+// beside it would go unnoticed: that is said once on warnings, naming the last place, the one offered
+// whatever the session, so that it can be mended. The tool runs on.
+std::string LockDirectoryAmong(const std::vector<std::string>& places, std::ostream& warnings);
+
 // The first private folder of $XDG_RUNTIME_DIR/logger-config-locks for the logged-in user's session,
-// ${XDG_CACHE_HOME:-$HOME/.cache}/logger-config-locks, /tmp/logger-config-locks-<uid>.
+// ${XDG_CACHE_HOME:-$HOME/.cache}/logger-config-locks, /tmp/logger-config-locks-<uid>; warnings on
+// standard error.
 std::string DefaultLockDirectory();
 
 }  // namespace lc::platform

@@ -26,6 +26,10 @@ Decoded DecodeFront(std::string_view bytes) {
 
 }  // namespace
 
+bool CodePage936Available() {
+    return IsValidCodePage(Gbk) != 0;
+}
+
 std::string ToCodePage936(std::u16string_view text) {
     if (text.empty()) {
         return {};

@@ -15,6 +15,32 @@ extern "C" {
 namespace lc::platform {
 namespace {
 
+// hid.dll is not one of the libraries the system always takes from its own folder: imported, it
+// would be looked for beside the program first, where a planted copy would be loaded. So it is loaded
+// here, from the system folder only, once; without it no HID interface is found.
+struct HidFunctions {
+    decltype(&HidD_GetAttributes) getAttributes = nullptr;
+    decltype(&HidD_GetHidGuid) getHidGuid = nullptr;
+};
+
+template <class Function>
+Function Resolved(HMODULE library, const char* name) {
+    // Through the function type that stands for any, as GetProcAddress's own result does.
+    return reinterpret_cast<Function>(reinterpret_cast<void (*)()>(GetProcAddress(library, name)));
+}
+
+const HidFunctions& Hid() {
+    static const HidFunctions functions = [] {
+        HidFunctions loaded;
+        if (const HMODULE library = LoadLibraryExW(L"hid.dll", nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32)) {
+            loaded.getAttributes = Resolved<decltype(loaded.getAttributes)>(library, "HidD_GetAttributes");
+            loaded.getHidGuid = Resolved<decltype(loaded.getHidGuid)>(library, "HidD_GetHidGuid");
+        }
+        return loaded;
+    }();
+    return functions;
+}
+
 // The device path of the interface, when the system can give it.
 std::optional<std::wstring> InterfacePath(HDEVINFO set, SP_DEVICE_INTERFACE_DATA& entry) {
     DWORD size = 0;
@@ -43,7 +69,7 @@ std::optional<HIDD_ATTRIBUTES> Attributes(const std::wstring& path) {
     }
     HIDD_ATTRIBUTES attributes{};
     attributes.Size = sizeof attributes;
-    const bool known = HidD_GetAttributes(probe, &attributes);
+    const bool known = Hid().getAttributes(probe, &attributes);
     CloseHandle(probe);
     return known ? std::optional(attributes) : std::nullopt;
 }
@@ -51,8 +77,11 @@ std::optional<HIDD_ATTRIBUTES> Attributes(const std::wstring& path) {
 }  // namespace
 
 std::vector<HidInterfaceInfo> PresentHidInterfaces() {
+    if (Hid().getAttributes == nullptr || Hid().getHidGuid == nullptr) {
+        return {};
+    }
     GUID hidClass{};
-    HidD_GetHidGuid(&hidClass);
+    Hid().getHidGuid(&hidClass);
     HDEVINFO set = SetupDiGetClassDevsW(&hidClass, nullptr, nullptr, DIGCF_PRESENT | DIGCF_DEVICEINTERFACE);
     if (set == INVALID_HANDLE_VALUE) {
         return {};

@@ -40,7 +40,7 @@ fi
 rule="$(basename "$unpacked"/usr/lib/udev/rules.d/*.rules)"
 first="$(printf '%s\n' 73-seat-late.rules "$rule" | LC_ALL=C sort | head -n 1)"
 [[ "$first" == "$rule" ]] || { echo "$rule sorts after 73-seat-late.rules" >&2; exit 1; }
-grep -q 'SUBSYSTEM=="hidraw", ATTRS{idVendor}=="8888", ATTRS{idProduct}=="0003", TAG+="uaccess"' \
+grep -q 'KERNEL=="hidraw\*", SUBSYSTEM=="hidraw", ATTRS{idVendor}=="8888", ATTRS{idProduct}=="0003", ATTRS{bcdDevice}=="0400", TAG+="uaccess"' \
     "$unpacked/usr/lib/udev/rules.d/$rule"
 
 # The installed tool, from the throwaway root, without a display.

@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <filesystem>
+#include <sstream>
 #include <string>
 
 #include "app/demo/TemporaryFolder.h"
@@ -56,6 +57,24 @@ TEST_F(LockFolders, AFolderOpenToOthersOrOwnedByAnotherUserIsPassedOverForAPriva
     EXPECT_EQ(platform::FirstPrivateFolder({open, foreign}), "");
     EXPECT_NE(platform::LockFileNames("").tryHold("_Configuration_"), nullptr)
         << "without a private folder no name is held, and none refused";
+}
+
+// No session folder, no home, and the shared temporary folder's place taken by another user: the
+// tool runs without its guard, but says so once, naming the folder to mend.
+TEST_F(LockFolders, NoPrivateFolderIsToldOnceNamingTheFolderToMend) {
+    const std::string taken = openToAll("logger-config-locks-taken");
+    std::ostringstream warnings;
+    EXPECT_EQ(platform::LockDirectoryAmong({taken}, warnings), "");
+    EXPECT_EQ(
+        warnings.str(),
+        "warning: " + taken +
+            " is not this user's alone, and no session or home folder offers another place for the tool's "
+            "locks: another copy of the tool, or a calibration tool, may run beside this one unnoticed. "
+            "Remove that folder, or set XDG_RUNTIME_DIR, to have the guard back.\n");
+
+    std::ostringstream quiet;
+    EXPECT_EQ(platform::LockDirectoryAmong({taken, place("fresh")}, quiet), place("fresh"));
+    EXPECT_EQ(quiet.str(), "");
 }
 
 }  // namespace

@@ -84,6 +84,27 @@ class ToolProcess {
         return -1;
     }
 
+    // Whether the copy has set its own handler for signal within the time limit, as the system tells
+    // (Linux's process status): from then on it meets the signal its own way.
+    bool catches(int signal, std::chrono::milliseconds limit) const {
+        const auto deadline = std::chrono::steady_clock::now() + limit;
+        while (std::chrono::steady_clock::now() < deadline) {
+            std::ifstream status("/proc/" + std::to_string(pid_) + "/status");
+            std::string line;
+            while (std::getline(status, line)) {
+                if (line.rfind("SigCgt:", 0) == 0 &&
+                    ((std::stoull(line.substr(7), nullptr, 16) >> (signal - 1)) & 1)) {
+                    return true;
+                }
+            }
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
+        return false;
+    }
+
+    // Sends signal to the copy, as Ctrl-C (SIGINT) or a service manager (SIGTERM) does.
+    void send(int signal) const { ::kill(pid_, signal); }
+
     // Ends the copy the hard way, as a crash would: it has no chance to let anything go.
     void kill() {
         if (pid_ > 0) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <variant>
 
 #include "settings/SettingsFile.h"
+#include "settings/SettingsFileText.h"
 
 namespace lc::settings {
 namespace {
@@ -53,6 +58,40 @@ TEST(SettingsFile, TheZoneIsWrittenAsTheFormListsIt) {
     LoggerSettings west;
     west.zoneMinutes = -30;
     EXPECT_NE(WriteSettingsFile(west).find("\"zone\": \"UTC-00:30\""), std::string::npos);
+}
+
+// DEL and the C1 controls as well as the C0 controls: JSON's own escapes, which a terminal shows
+// as they are, and the same text once read back.
+TEST(SettingsFile, ControlsInATextAreWrittenAsJsonEscapes) {
+    LoggerSettings forging;
+    forging.brand = "\x1b[8m\x7f\u009b";
+    forging.deviceName = "\u0085冷";
+    const std::string file = WriteSettingsFile(forging);
+    EXPECT_NE(file.find(R"("brand": "\u001b[8m\u007f\u009b")"), std::string::npos) << file;
+    EXPECT_NE(file.find(R"("deviceName": "\u0085冷")"), std::string::npos) << file;
+    EXPECT_EQ(Read(file), forging);
+}
+
+// A file up to the bound is read whole; a byte more, and it is refused unread. A folder or a missing
+// file cannot be read.
+TEST(SettingsFile, IsReadUpToItsBoundAndNoFurther) {
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("settings-bound-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "settings.json";
+    std::ofstream(file) << R"({"version": 1})";
+    std::filesystem::resize_file(file, SettingsFileLimit);
+    const SettingsFileText atTheBound = ReadSettingsFileText(file);
+    EXPECT_EQ(atTheBound.outcome, SettingsFileText::Outcome::Read);
+    EXPECT_EQ(atTheBound.text.size(), SettingsFileLimit);
+    EXPECT_EQ(atTheBound.text.substr(0, 14), R"({"version": 1})");
+
+    std::filesystem::resize_file(file, SettingsFileLimit + 1);
+    EXPECT_EQ(ReadSettingsFileText(file).outcome, SettingsFileText::Outcome::TooLarge);
+    EXPECT_EQ(ReadSettingsFileText(folder).outcome, SettingsFileText::Outcome::CannotBeRead);
+    EXPECT_EQ(ReadSettingsFileText(folder / "missing.json").outcome, SettingsFileText::Outcome::CannotBeRead);
+    EXPECT_STREQ(TooLargeMessage(SettingsLanguage::English), "the settings file is larger than 1 MiB");
+    std::filesystem::remove_all(folder);
 }
 
 struct BadFile {
@@ -110,6 +149,9 @@ const BadFile BadFiles[] = {
      "webAddress: 网址错误: 存在非法字符!"},
     {"custom text as a number", R"({"version": 1, "customText": 5})", "customText",
      "customText: must be a text"},
+    // The key is the file's own text: its controls are shown, not passed on to a terminal.
+    {"an unknown key that would retitle a terminal", R"({"version": 1, "\u001b]0;owned\u0007": 5})",
+     "\x1b]0;owned\x07", "\\x1b]0;owned\\x07: no such setting"},
 };
 
 class BadSettingsFile : public ::testing::TestWithParam<BadFile> {};

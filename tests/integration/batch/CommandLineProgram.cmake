@@ -37,4 +37,17 @@ run(1 "fr not in {zh,en}" --lang fr info)
 # The demonstration's line plugs in three loggers, then ends as Ctrl-C would: with its totals.
 run(0 "DEMO-1003  written;summary: 3 written, 0 lost, 0 refused, 0 mismatched" line "${saved}")
 
+# A system whose C library has no code page 936 converter (a minimal container without its gconv
+# modules; here a converter folder that names one that is not there): one message and a status of
+# its own, never an abort.
+if(NOT EMULATOR)
+    file(WRITE "${FOLDER}/gconv/gconv-modules"
+         "alias\tCP936//\tNO-CODE-PAGE//\n"
+         "module\tNO-CODE-PAGE//\tINTERNAL\tNO-CODE-PAGE\t1\n"
+         "module\tINTERNAL\tNO-CODE-PAGE//\tNO-CODE-PAGE\t1\n")
+    set(ENV{GCONV_PATH} "${FOLDER}/gconv")
+    run(8 "this system's C library has no converter for code page 936" info)
+    unset(ENV{GCONV_PATH})
+endif()
+
 file(REMOVE_RECURSE "${FOLDER}")

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "app/demo/MadeUpFirmware.h"
 #include "settings/SettingsFile.h"
 #include "tests/integration/WindowOnBus.h"
 #include "tests/integration/batch/BatchBench.h"
+#include "tests/world/BytesRead.h"
+#if !defined(_WIN32)
+#include "tests/world/FileSizeLimit.h"
+#endif
 #include "vocabulary/ControlIds.h"
 
 namespace lc::testing {
@@ -72,6 +78,12 @@ const ExitCase ExitCases[] = {
          b.cable.alterFirstByteOf(0x2D, 'K');
      },
      GoodFile, cli::Mismatch, "brand: asked \"ColdChain\", holds \"KoldChain\""},
+    {"a logger that keeps a brand that would drive a terminal",
+     [](CommandLineBench& b) {
+         PlugDemo(b);
+         b.cable.alterFirstByteOf(0x2D, 0x1B);
+     },
+     GoodFile, cli::Mismatch, "brand: asked \"ColdChain\", holds \"\\x1boldChain\""},
 };
 
 class WriteExitStatus : public ::testing::TestWithParam<ExitCase> {};
@@ -158,6 +170,107 @@ TEST(CommandLine, TheSettingsOfOneLoggerGoToAnotherAndReadBackEqual) {
     EXPECT_NE(CommandLineBench::contents(saved).find("\"brand\": \"ColdChain\""), std::string::npos);
     EXPECT_EQ(CommandLineBench::contents(saved).find("D-1"), std::string::npos);
     EXPECT_EQ(HeldDeviceId(second), "D-2");
+}
+
+// The technician's Ctrl-C as the write's first item goes out to a logger that answers nothing more:
+// the window would wait seconds for each item; the command ends within moments, as interrupted, and
+// nothing is stored.
+TEST(CommandLine, AStopEndsAWriteTheLoggerHoldsWithinMoments) {
+    CommandLineBench bench;
+    sim::VirtualLogger& logger = PlugDemo(bench);
+    logger.swallowReplies(1000, 9);  // after the nine of the information read
+    bench.cable.stopOnceSent(0x49, bench.stop);
+    EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Interrupted)
+        << bench.out.str() << bench.err.str();
+    EXPECT_LT(std::chrono::steady_clock::now() - bench.cable.stoppedAt(), 1s);
+    EXPECT_EQ(CommandsReceived(logger, 0x94), 0);
+    EXPECT_NE(bench.err.str().find("interrupted\n"), std::string::npos) << bench.err.str();
+    EXPECT_EQ(bench.out.str(), "") << "no result of a write that did not end";
+}
+
+// Asked to stop before a logger came, with a minute to wait: at once.
+TEST(CommandLine, AStopEndsTheWaitForALogger) {
+    CommandLineBench bench(60s);
+    bench.stop.store(true);
+    const auto asked = std::chrono::steady_clock::now();
+    EXPECT_EQ(cli::RunInfo(bench.context(), false), cli::Interrupted);
+    EXPECT_LT(std::chrono::steady_clock::now() - asked, 1s);
+}
+
+// Ctrl-C during a firmware transfer: the transfer is finished, so that the logger is not left
+// half-flashed, and the command says so at once; it then ends, the settings unwritten.
+TEST(CommandLine, AStopLetsAFirmwareTransferUnderWayFinish) {
+    CommandLineBench bench(10s, demo::MadeUpFirmwareImages());
+    sim::VirtualLogger& logger = bench.bus.plugIn(sim::OlderFirmwareLogger());
+    bench.cable.stopOnceSent(0x93, bench.stop);
+    EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Interrupted)
+        << bench.err.str();
+    EXPECT_EQ(sim::GetFirmwareVersion(logger.block()), 0x4069) << "restarted with its new firmware";
+    EXPECT_EQ(CommandsReceived(logger, 0x94), 0);
+    EXPECT_EQ(bench.err.str(),
+              "stopping once the firmware transfer under way has ended, so that the logger is not left "
+              "half-flashed\ninterrupted\n");
+}
+
+// A settings file of gigabytes (a sparse one, as a wrong pick may be): refused by its size, naming the
+// bound, and never read whole.
+TEST(CommandLine, ASettingsFileOverTheBoundIsRefusedUnread) {
+    CommandLineBench bench;
+    const std::string path = bench.file("huge.json", GoodFile);
+    std::filesystem::resize_file(path, std::uintmax_t{4} << 30);
+    const std::optional<std::uint64_t> before = world::BytesReadSoFar();
+    EXPECT_EQ(cli::RunWrite(bench.context(), path), cli::UsageOrFile);
+    if (before) {
+        EXPECT_LT(*world::BytesReadSoFar() - *before, world::LeftUnread);
+    }
+    EXPECT_EQ(bench.err.str(), path + ": the settings file is larger than 1 MiB\n");
+}
+
+#if !defined(_WIN32)
+// A save that fails midway (a file-size limit standing for a full disk) keeps the technician's old
+// file as it was, leaves nothing beside it, and says so.
+TEST(CommandLine, AFailedSaveKeepsTheOldFile) {
+    CommandLineBench bench;
+    PlugDemo(bench);
+    const std::string path = bench.file("template.json", GoodFile);
+    {
+        const world::FileSizeLimit full(64);
+        EXPECT_EQ(cli::RunSave(bench.context(), path), cli::UsageOrFile);
+    }
+    EXPECT_EQ(CommandLineBench::contents(path), GoodFile);
+    EXPECT_EQ(bench.err.str(), path + ": cannot be written\n");
+    const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        EXPECT_EQ(entry.path().filename().string().find("template.json."), std::string::npos) << entry.path();
+    }
+}
+#endif
+
+// A logger whose device ID and brand would retitle the terminal and hide what follows: info, as text
+// and as JSON, and save show them with their controls written out, and the saved file keeps them as
+// JSON escapes.
+TEST(CommandLine, ALoggersTextsCannotDriveTheTerminal) {
+    CommandLineBench bench;
+    const std::string deviceId = "D" + std::string(TerminalForgery);
+    sim::LoggerDescription forging = WithDeviceId(sim::DemoLogger(), deviceId);
+    sim::PutText(forging.block, sim::field::Brand, 20, std::string(TerminalForgery) + "X");
+    bench.bus.plugIn(forging);
+    ASSERT_EQ(cli::RunInfo(bench.context(), false), cli::Success) << bench.err.str();
+    ASSERT_EQ(cli::RunInfo(bench.context(), true), cli::Success) << bench.err.str();
+    const std::string saved = bench.file("forged.json");
+    ASSERT_EQ(cli::RunSave(bench.context(), saved), cli::Success) << bench.err.str();
+
+    const std::string told = bench.out.str() + bench.err.str();
+    EXPECT_FALSE(HoldsControls(told)) << told;
+    EXPECT_FALSE(HoldsControls(CommandLineBench::contents(saved)));
+    const std::string escapedInJson = R"(\u001b]0;owned\u0007\u001b[8m)";
+    for (const std::string& shown :
+         {"deviceId: D" + std::string(TerminalForgeryShown), "saved D" + std::string(TerminalForgeryShown),
+          "\"deviceId\": \"D" + escapedInJson + "\"", "\"brand\": \"" + escapedInJson + "X\""}) {
+        EXPECT_NE(told.find(shown), std::string::npos) << shown << " in\n" << told;
+    }
+    EXPECT_NE(CommandLineBench::contents(saved).find("\"brand\": \"" + escapedInJson + "X\""),
+              std::string::npos);
 }
 
 TEST(CommandLine, InfoShowsTheLoggerAndWhatItHolds) {

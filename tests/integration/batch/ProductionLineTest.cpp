@@ -82,13 +82,12 @@ TEST(ProductionLine, TheCommandLineWritesTenLoggersAndCountsThem) {
     CommandLineBench bench;
     const std::string path = bench.file("line.json", LineFile);
     TenLoggers loggers(bench.bus);
-    std::atomic<bool> stop{false};
     std::vector<std::string> lines;
     const cli::ExitStatus status =
-        cli::RunLine(bench.context(), path, bench.clock, stop, [&](const LineEntry& entry) {
+        cli::RunLine(bench.context(), path, bench.clock, [&](const LineEntry& entry) {
             lines.push_back(LineText(entry));
             loggers.next();
-            stop.store(loggers.done());
+            bench.stop.store(loggers.done());
         });
     EXPECT_EQ(status, cli::Success);
     ExpectTheLineOfTen(lines, loggers, "Setting failed(Send Command Failed)!", "Configuration refused");
@@ -126,22 +125,101 @@ TEST(ProductionLine, ALoggerThatKeptItsOldFirmwareIsToldApartInItsLine) {
     const std::string path = bench.file("line.json", LineFile);
     sim::VirtualLogger* logger = &bench.bus.plugIn(WithDeviceId(sim::OlderFirmwareLogger(), "KEPT"));
     logger->keepFirmwareAtRestarts(100);
-    std::atomic<bool> stop{false};
     std::vector<std::string> lines;
     const cli::ExitStatus status =
-        cli::RunLine(bench.context(), path, bench.clock, stop, [&](const LineEntry& entry) {
+        cli::RunLine(bench.context(), path, bench.clock, [&](const LineEntry& entry) {
             lines.push_back(LineText(entry));
             bench.bus.unplug(*logger);
             if (lines.size() == 1) {
                 logger = &bench.bus.plugIn(WithDeviceId(sim::OlderFirmwareLogger(), "TOOK"));
             }
-            stop.store(lines.size() == 2);
+            bench.stop.store(lines.size() == 2);
         });
     EXPECT_EQ(status, cli::Success);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_TRUE(lines[0].ends_with("  KEPT  written; firmware not updated")) << lines[0];
     EXPECT_TRUE(lines[1].ends_with("  TOOK  written")) << lines[1];
     EXPECT_EQ(sim::GetFirmwareVersion(logger->block()), 0x4069);
+}
+
+// A logger's texts that would retitle the terminal and hide the rest of the line are shown with their
+// controls written out, in the command line's record and the window's list alike: a brand the logger
+// keeps otherwise than asked, and a device ID.
+TEST(ProductionLine, ALoggerCannotForgeItsLine) {
+    CommandLineBench bench;
+    const std::string path = bench.file("line.json", LineFile);
+    bench.cable.alterFirstByteOf(0x2D, 0x1B);
+    const sim::VirtualLogger* plugged = &bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "L-1"));
+    std::vector<std::string> lines;
+    EXPECT_EQ(cli::RunLine(bench.context(), path, bench.clock,
+                           [&](const LineEntry& entry) {
+                               lines.push_back(LineText(entry));
+                               bench.bus.unplug(*plugged);
+                               if (lines.size() == 1) {
+                                   plugged = &bench.bus.plugIn(
+                                       WithDeviceId(sim::DemoLogger(), std::string(TerminalForgery)));
+                               } else {
+                                   bench.stop.store(true);
+                               }
+                           }),
+              cli::Success);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find("  L-1  mismatch: brand: asked \"Line\", holds \"\\x1bine\""), std::string::npos)
+        << lines[0];
+    // The window refuses such a device ID; the line says whose it was.
+    EXPECT_NE(lines[1].find("  " + std::string(TerminalForgeryShown) + "  refused by a check"),
+              std::string::npos)
+        << lines[1];
+    EXPECT_FALSE(HoldsControls(bench.out.str())) << bench.out.str();
+}
+
+// A window message of two lines stays on the logger's one line.
+TEST(ProductionLine, AWindowMessageStaysOnTheLoggersLine) {
+    CommandLineBench bench;
+    const std::string path = bench.file("humidity.json", R"({"version": 1, "channel": "humidity"})");
+    const sim::VirtualLogger& logger = bench.bus.plugIn(WithDeviceId(sim::CalibratedModel4Logger(), "M-4"));
+    std::vector<std::string> lines;
+    EXPECT_EQ(cli::RunLine(bench.context(), path, bench.clock,
+                           [&](const LineEntry& entry) {
+                               lines.push_back(LineText(entry));
+                               bench.bus.unplug(logger);
+                               bench.stop.store(true);
+                           }),
+              cli::Success);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_NE(
+        lines[0].find("  M-4  refused by a check: This logger has no humidity channel, please change the "
+                      "channel!"),
+        std::string::npos)
+        << lines[0];
+}
+
+// Ctrl-C while a logger is being written, held by it: the line ends within moments with its totals,
+// as interrupted, and the logger cut short is recorded as nothing, not as lost.
+TEST(ProductionLine, AStopCutsTheLoggerBeingWrittenShort) {
+    CommandLineBench bench;
+    const std::string path = bench.file("line.json", LineFile);
+    const sim::VirtualLogger* plugged = &bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "L-1"));
+    sim::VirtualLogger* held = nullptr;
+    std::vector<std::string> lines;
+    EXPECT_EQ(cli::RunLine(bench.context(), path, bench.clock,
+                           [&](const LineEntry& entry) {
+                               lines.push_back(LineText(entry));
+                               bench.bus.unplug(*plugged);
+                               held = &bench.bus.plugIn(WithDeviceId(sim::DemoLogger(), "L-2"));
+                               held->swallowReplies(1000, 9);
+                               plugged = held;
+                               bench.cable.stopOnceSent(0x49, bench.stop);
+                           }),
+              cli::Interrupted);
+    EXPECT_LT(std::chrono::steady_clock::now() - bench.cable.stoppedAt(), 1s);
+    ASSERT_EQ(lines.size(), 1u) << ::testing::PrintToString(lines);
+    EXPECT_NE(bench.out.str().find("summary: 1 written, 0 lost, 0 refused, 0 mismatched\n"),
+              std::string::npos)
+        << bench.out.str();
+    EXPECT_NE(bench.err.str().find("interrupted\n"), std::string::npos) << bench.err.str();
+    ASSERT_NE(held, nullptr);
+    EXPECT_EQ(CommandsReceived(*held, 0x94), 0);
 }
 
 TEST(ProductionLine, NeverWritesALoggerTwiceWithoutItBeingUnplugged) {

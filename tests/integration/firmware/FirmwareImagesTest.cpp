@@ -4,6 +4,7 @@
 #include "protocol/firmware/FirmwareImages.h"
 #include "tests/integration/firmware/CaseName.h"
 #include "tests/integration/firmware/TestImages.h"
+#include "tests/world/BytesRead.h"
 
 namespace lc {
 namespace {
@@ -53,6 +54,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Malformed{"VersionLow", [](std::vector<std::uint8_t>& b) { b[264] = 0x70; }},
                       Malformed{"VersionHigh", [](std::vector<std::uint8_t>& b) { b[265] = 0x41; }}),
     testing::CaseName());
+
+// A file of hundreds of megabytes in the firmware folder, its header right: refused by its size,
+// before any of it is read.
+TEST(FirmwareImages, AFileOfAnotherSizeIsRefusedUnread) {
+    TemporaryFolder folder;
+    const FirmwareImageKind& kind = KindOf(FirmwareModel::Model7);
+    WriteImageFile(folder.path(), kind.fileName, ImageBytes(kind));
+    std::filesystem::resize_file(folder.path() / kind.fileName, 300u * 1024 * 1024);
+    const std::optional<std::uint64_t> before = world::BytesReadSoFar();
+    EXPECT_EQ(FirmwareImages::Load({folder.path()}).find(FirmwareModel::Model7), nullptr);
+    if (before) {
+        EXPECT_LT(*world::BytesReadSoFar() - *before, world::LeftUnread);
+    }
+}
 
 TEST(FirmwareImages, FirstFolderHoldingTheFileDecides) {
     TemporaryFolder build;

@@ -71,7 +71,7 @@ WriteAndVerify::WriteAndVerify(const DrivenWindow& driven, const settings::Logge
     : driven_(driven), file_(file) {}
 
 std::optional<WriteReport> WriteAndVerify::start() {
-    messagesBefore_ = driven_.shown.size();
+    messagesBefore_ = driven_.messages.count();
     deadline_ = std::chrono::steady_clock::now() + WriteLimit;
     const std::string refusal = LoadSettingsIntoForm(driven_.window, driven_.controls, file_);
     if (!refusal.empty()) {
@@ -84,7 +84,7 @@ std::optional<WriteReport> WriteAndVerify::start() {
 
 std::optional<WriteReport> WriteAndVerify::step() {
     const WindowState& state = driven_.window.state();
-    const bool messages = driven_.shown.size() > messagesBefore_;
+    const bool messages = driven_.messages.count() > messagesBefore_;
     const bool configured = ButtonShows(driven_.controls, resources::ConfiguringCaption) &&
                             !driven_.controls.isEnabled(ids::WriteButton);
     const bool gone =
@@ -104,8 +104,7 @@ std::optional<WriteReport> WriteAndVerify::step() {
 
 // The window's messages decide what went wrong; a message of neither kind is one of its checks.
 std::optional<WriteReport> WriteAndVerify::ended(WriteResult otherwise) {
-    const std::vector<std::u16string> shown(
-        driven_.shown.begin() + static_cast<std::ptrdiff_t>(messagesBefore_), driven_.shown.end());
+    const std::vector<std::u16string> shown = driven_.messages.since(messagesBefore_);
     const bool gone = driven_.window.state().session.loggerCount.load() == 0;
     WriteReport report{otherwise, {}, {}};
     if (AnyOf(shown, LostMessages) || (gone && shown.empty())) {

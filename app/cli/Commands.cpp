@@ -169,6 +169,13 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
     return StatusOf(report->result);
 }
 
+void TellMessagesNotShown(const CommandContext& context) {
+    const std::uint32_t notShown = context.tool.window.state().session.messagesNotShown.load();
+    if (notShown != 0) {
+        context.err << "(" << notShown << " more messages like those above not shown)\n";
+    }
+}
+
 ExitStatus RunLine(const CommandContext& context, const std::string& settingsPath,
                    platform::LocalClock& clock, const std::atomic<bool>& stop,
                    const std::function<void(const LineEntry&)>& afterEntry) {

@@ -32,6 +32,10 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
 // Saves the plugged logger's settings, as the form shows them, into a settings file.
 ExitStatus RunSave(const CommandContext& context, const std::string& settingsPath);
 
+// The link's messages held back as repeats of one already shown (a logger raising the same fault
+// without end), told on err as one count; nothing when there were none. Once, as a command ends.
+void TellMessagesNotShown(const CommandContext& context);
+
 // The production line: every logger plugged in is written and verified, one line each on out, until
 // stop is set (Ctrl-C); then the totals. afterEntry runs after each line (the demonstration plugs its
 // next virtual logger there).

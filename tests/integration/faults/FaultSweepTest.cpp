@@ -63,6 +63,8 @@ void PlanFault(sim::VirtualHidBus& bus, sim::VirtualLogger& logger, Fault fault,
             return bus.injectFaultAtRequest(logger, Bus::FailWriteWait, frame);
         case Fault::ReadWaitFails:
             return bus.injectFaultAtRequest(logger, Bus::FailReadWait, frame);
+        case Fault::Floods:
+            return logger.faultAtRequest(frame, sim::RequestFault::StartsFlood);
     }
 }
 

@@ -27,7 +27,8 @@ enum class Fault {
     OpenFails,
     ShortWrite,
     WriteWaitFails,
-    ReadWaitFails
+    ReadWaitFails,
+    Floods  // the logger sends a report of an illegal length every millisecond, the first before its answer
 };
 
 struct Phase {

@@ -191,8 +191,9 @@ void CUSBDlg::takeLinkNotice() {
     }
 }
 
-// A logger that is not read, not of a known type or refused by a gate leaves the window as it was,
-// without a message of the tick's own; it is taken again only when plugged in again.
+// A logger that is not read, not of a known type or refused by a gate leaves the window as it was;
+// it is taken again only when plugged in again. One still there that could not be read in time is
+// told so, once for this plug-in.
 void CUSBDlg::takeOpenedLogger() {
     WindowState& s = *state_;
     const bool settingsLocked = services_.controls.isChecked(ids::LockBox);
@@ -215,6 +216,8 @@ void CUSBDlg::takeOpenedLogger() {
             ShowUpdateInterrupted(ui_);
         }
         endRestartWait();
+    } else if (!read && s.session.writeHandle.load() != platform::InvalidHidHandle) {
+        Show(services_, resources::InfoReadFailedMessage);
     }
     if (!read || !IsConfigurableDeviceType(s.deviceInfo.deviceType)) {
         return;

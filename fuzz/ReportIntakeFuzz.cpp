@@ -1,8 +1,9 @@
 // Input reports of any bytes and lengths from an open logger, taken by the real link worker thread on
 // the virtual bus, with this thread as the UI thread waiting for replies. Properties: every full report with
 // a legal frame length is published, in order and unchanged, with a payload length of frame length - 6, never
-// more than 58 bytes; every full report with an illegal frame length is told as such once and never
-// published; a short report is neither; and the worker takes the next report after all of them.
+// more than 58 bytes; every full report with an illegal frame length is never published, and told as
+// such once for the opening, its repeats counted; a short report is neither; and the worker takes the
+// next report after all of them.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -59,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     bench.bus.sendInputReport(*link.logger, sentinel);
 
     bench.messages.shown.clear();
+    const std::uint32_t heldBackBefore = bench.session.messagesNotShown.load();
     std::size_t published = 0;
     const bool drained = bench.pumpUntil(
         [&] {
@@ -80,9 +82,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         10s);
     bench.session.replyAwaited.store(false);
     Require(drained, "the worker takes the report after all of them");
-    Require(bench.messages.shown.size() == expectTold &&
+    const std::size_t heldBack = bench.session.messagesNotShown.load() - heldBackBefore;
+    Require(bench.messages.shown.size() + heldBack == expectTold && bench.messages.shown.size() <= 1 &&
                 std::all_of(bench.messages.shown.begin(), bench.messages.shown.end(),
                             [](const std::u16string& text) { return text == u"HID接收到非法帧!"; }),
-            "every full report of an illegal frame length is told once as an illegal frame");
+            "every full report of an illegal frame length is counted, and told as one once for the opening");
     return 0;
 }

@@ -53,6 +53,10 @@ struct DeviceSession {
     std::span<const std::uint8_t> imageData;
     std::atomic<std::uint32_t> imageLength{0};
     std::atomic<std::uint32_t> imageOffset{0};
+
+    // The worker's messages of a fault the logger may repeat without end are shown once per opening;
+    // each repeat held back is counted here, for a caller that reports them (the command line).
+    std::atomic<std::uint32_t> messagesNotShown{0};
 };
 
 // Every change of rxMarker wakes the other thread if it waits for one, so that a hand-over costs a

@@ -15,6 +15,11 @@ struct LinkTiming {
     // together), and then again its reply wait: about 3 s each, so that a logger that takes no output
     // report or never answers freezes the window for no longer than that.
     std::chrono::milliseconds requestBound{3000};
+    // The whole information read, every request of it together. At USB speed it takes about 18 ms in
+    // nine requests, and a logger that answers in slices of one byte about 1 s in 516; a logger
+    // slower than this bound (one that answers each slice just inside its request bound would hold
+    // the window for up to 50 minutes) is given up on, and the technician told.
+    std::chrono::milliseconds infoReadBound{5000};
     // A firmware frame without acknowledgement is written again after this much silence...
     std::chrono::milliseconds firmwareFramePace{1000};
     // ...at most this many times in a row; a logger that has acknowledged none of them has stopped

@@ -25,6 +25,9 @@ constexpr milliseconds NoticeWait{1000};
 // A read slice is waited for in short pieces, so that a stop is never kept waiting long.
 constexpr milliseconds ReadPiece{20};
 
+constexpr std::u16string_view ReceiveError = u"HID接收错误!";
+constexpr std::u16string_view IllegalFrame = u"HID接收到非法帧!";
+
 // The worker's own hand-back: leaves a transaction's replyAwaited alone.
 void ReleaseReport(DeviceSession& session) {
     StoreMarker(session, NothingOutstanding);
@@ -113,6 +116,7 @@ void LinkWorker::searchAndOpen() {
         ReleaseReport(session_);
         unacknowledgedRepeats_ = 0;
         session_.openings.fetch_add(1);
+        toldThisOpening_.clear();
         session_.linkEvent.store(LinkEvent::Opened);
         if (openedHook_) {
             openedHook_();
@@ -157,7 +161,9 @@ void LinkWorker::listen() {
             checkPresence();
             return;
         case ReadOutcome::WaitFailed:
-            tellAndWait(u"HID接收错误!");
+            tellOncePerOpening(ReceiveError);
+            // Once told, a wait that keeps failing is tried again at a read piece's pace, not in a spin.
+            static_cast<void>(stop_.pauseFor(ReadPiece));
             return;
         case ReadOutcome::Stopped:
             return;
@@ -211,6 +217,9 @@ LinkWorker::ReadOutcome LinkWorker::awaitReport(int& byteCount) {
                 break;
             case platform::HidIo::WaitFailed:
                 return ReadOutcome::WaitFailed;
+            case platform::HidIo::Gone:
+                // Its departure is noticed at once by the presence probe that follows silence.
+                return ReadOutcome::Silence;
             case platform::HidIo::Failed:
                 // A read that cannot be made is silence for the rest of the slice, unless the logger
                 // has gone, which is then noticed at once.
@@ -229,7 +238,7 @@ LinkWorker::ReadOutcome LinkWorker::awaitReport(int& byteCount) {
 void LinkWorker::takeReport() {
     const std::uint8_t frameLength = session_.rxReport[FrameLengthByte];
     if (!IsLegalFrameLength(frameLength)) {
-        tellAndWait(u"HID接收到非法帧!");
+        tellOncePerOpening(IllegalFrame);
         return;
     }
     if (session_.updateState.load() == UpdateState::Transferring) {
@@ -262,6 +271,18 @@ void LinkWorker::tellAndWait(std::u16string text) {
     // have gone and that this thread, held here, cannot close.
     ReplaceMarker(session_, ReadOutstanding, NothingOutstanding);
     relay_.tell(std::move(text));
+}
+
+// A logger may repeat these faults without end (a report of an illegal length every millisecond): the
+// technician gets one box per fault and opening, not a chain of them, and the repeats are counted. A
+// refused firmware frame ends its transfer, so it is told each time, as the answer to its write.
+void LinkWorker::tellOncePerOpening(std::u16string_view text) {
+    if (std::ranges::find(toldThisOpening_, text) != toldThisOpening_.end()) {
+        session_.messagesNotShown.fetch_add(1);
+        return;
+    }
+    toldThisOpening_.push_back(text);
+    tellAndWait(std::u16string(text));
 }
 
 void LinkWorker::checkPresence() {

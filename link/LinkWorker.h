@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 #include "link/DeviceSession.h"
 #include "link/FirmwareFrameSender.h"
@@ -52,6 +53,7 @@ class LinkWorker {
     void takeReport();
     void takeFirmwareAcknowledgement();
     void tellAndWait(std::u16string text);
+    void tellOncePerOpening(std::u16string_view text);
     void checkPresence();
     [[nodiscard]] bool departed();
     void abandonSilentTransfer();
@@ -72,6 +74,8 @@ class LinkWorker {
     // The plugged-in logger this user may not open, already told of: not tried again until it leaves
     // the bus or its permissions change.
     std::string deniedPath_;
+    // The faults already told since the logger was opened.
+    std::vector<std::u16string_view> toldThisOpening_;
     std::function<void()> openedHook_;
     std::thread thread_;
 };

@@ -1,6 +1,7 @@
 #include "link/ReadInfoBlock.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "link/CommandFrame.h"
 #include "link/RequestExchange.h"
@@ -19,6 +20,7 @@ constexpr std::size_t BlockBytes = 516;
 
 bool ReadInfoBlock(const Link& link, std::span<std::uint8_t> block) {
     DeviceSession& session = link.session;
+    const auto deadline = std::chrono::steady_clock::now() + link.timing.infoReadBound;
     std::ranges::fill(block, std::uint8_t{0});
     std::size_t gathered = 0;
     int foreignReplies = 0;
@@ -28,7 +30,7 @@ bool ReadInfoBlock(const Link& link, std::span<std::uint8_t> block) {
         }
         BuildRequestFrame(session.txReport, ReadInfoCommand, MinFrameLength,
                           static_cast<std::uint32_t>(gathered), {});
-        if (ExchangeRequest(link, true) != Exchange::Replied) {
+        if (ExchangeRequest(link, true, deadline) != Exchange::Replied) {
             return false;
         }
         if (session.rxReport[ReplyCodeByte] != ReadInfoCommand) {

@@ -65,8 +65,7 @@ Listening AwaitListeningRead(DeviceSession& session, Clock::time_point deadline)
 }
 
 // Bounded; ends early when writeHandle turns invalid.
-Exchange AwaitReply(const DeviceSession& session, milliseconds bound) {
-    const auto deadline = Clock::now() + bound;
+Exchange AwaitReply(const DeviceSession& session, Clock::time_point deadline) {
     do {
         if (!LoggerOpen(session)) {
             return Exchange::NoLogger;
@@ -83,12 +82,16 @@ Exchange AwaitReply(const DeviceSession& session, milliseconds bound) {
     return LoggerOpen(session) ? Exchange::NoReply : Exchange::NoLogger;
 }
 
-// Writes the request within the request's bound. A logger that stays open but takes no output report
-// gets the same report again, one attempt after the other, until the bound is spent.
-Exchange WriteRequest(const Link& link) {
+// The end of one side of a request: its own bound, or the conversation's where that comes first.
+Clock::time_point SideDeadline(const Link& link, Clock::time_point notAfter) {
+    return std::min(Clock::now() + link.timing.requestBound, notAfter);
+}
+
+// Writes the request by the deadline. A logger that stays open but takes no output report gets the
+// same report again, one attempt after the other, until the time is spent.
+Exchange WriteRequest(const Link& link, Clock::time_point deadline) {
     DeviceSession& session = link.session;
     const LinkTiming& timing = link.timing;
-    const auto deadline = Clock::now() + timing.requestBound;
     for (;;) {
         switch (AwaitListeningRead(session, deadline)) {
             case Listening::Ready:
@@ -120,6 +123,9 @@ Exchange WriteRequest(const Link& link) {
                     return Exchange::NoLogger;
                 }
                 break;
+            case platform::HidIo::Gone:
+                // Written again, it would only fail again until the bound: the logger has left.
+                return Exchange::NoLogger;
             case platform::HidIo::WaitFailed:
                 link.messages.show(u"HID发送未知错误!");
                 return Exchange::WriteWaitFailed;
@@ -127,13 +133,13 @@ Exchange WriteRequest(const Link& link) {
     }
 }
 
-Exchange WriteAndAwaitReply(const Link& link, bool awaitsReply) {
-    const Exchange written = WriteRequest(link);
+Exchange WriteAndAwaitReply(const Link& link, bool awaitsReply, Clock::time_point notAfter) {
+    const Exchange written = WriteRequest(link, SideDeadline(link, notAfter));
     // A request without a reply is done once written, whether or not the logger stays.
     if (written != Exchange::Sent || !awaitsReply) {
         return written;
     }
-    return AwaitReply(link.session, link.timing.requestBound);
+    return AwaitReply(link.session, SideDeadline(link, notAfter));
 }
 
 }  // namespace
@@ -148,11 +154,11 @@ void DiscardPublishedReport(DeviceSession& session) {
     }
 }
 
-Exchange ExchangeRequest(const Link& link, bool awaitsReply) {
+Exchange ExchangeRequest(const Link& link, bool awaitsReply, Clock::time_point notAfter) {
     DeviceSession& session = link.session;
     // Set before the request goes out, so that its reply, whenever it comes, finds it set.
     session.replyAwaited.store(true);
-    const Exchange outcome = WriteAndAwaitReply(link, awaitsReply);
+    const Exchange outcome = WriteAndAwaitReply(link, awaitsReply, notAfter);
     if (outcome != Exchange::Replied && outcome != Exchange::Sent) {
         session.replyAwaited.store(false);
     }

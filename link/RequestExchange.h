@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include "link/Link.h"
 
 namespace lc {
@@ -20,9 +22,12 @@ void DiscardPublishedReport(DeviceSession& session);
 
 // Writes txReport once the worker's read that will catch the reply is outstanding, throwing away any
 // report published before, and waits for the reply when one is awaited. The write side ends within
-// the timing's request bound and the reply wait within it again, or earlier once the logger is gone.
-// Replied and Sent leave the reply (if any) to the caller until it calls HandBackReport; every other
-// outcome has let go of it. UI thread only.
-[[nodiscard]] Exchange ExchangeRequest(const Link& link, bool awaitsReply);
+// the timing's request bound and the reply wait within it again, or earlier once the logger is gone;
+// neither goes past notAfter, the end of a conversation's own bound. Replied and Sent leave the reply
+// (if any) to the caller until it calls HandBackReport; every other outcome has let go of it. UI
+// thread only.
+[[nodiscard]] Exchange ExchangeRequest(
+    const Link& link, bool awaitsReply,
+    std::chrono::steady_clock::time_point notAfter = std::chrono::steady_clock::time_point::max());
 
 }  // namespace lc

@@ -22,10 +22,11 @@ struct HidInterfaceInfo {
 };
 
 enum class HidIo {
-    Completed,  // byteCount tells how much was transferred
-    TimedOut,   // not done within the time limit (see write() for what a write leaves behind)
-    Failed,     // could not be started (handle closed, device gone)
-    WaitFailed  // waiting for the transfer itself failed
+    Completed,   // byteCount tells how much was transferred
+    TimedOut,    // not done within the time limit (see write() for what a write leaves behind)
+    Failed,      // could not be started (handle closed, device gone)
+    WaitFailed,  // waiting for the transfer itself failed
+    Gone         // the device failed the transfer once it was under way: it has left the bus
 };
 
 struct HidTransfer {

@@ -12,6 +12,9 @@ namespace {
 
 constexpr int ReportBytes = static_cast<int>(platform::HidReport{}.size());
 
+// A flooding logger's pace: one report of its own accord in every USB frame.
+constexpr std::chrono::milliseconds UnaskedReportPeriod{1};
+
 platform::HidTransfer Outcome(platform::HidIo outcome, int byteCount = 0) {
     return {outcome, byteCount};
 }
@@ -165,8 +168,13 @@ platform::HidTransfer VirtualHidBus::read(platform::HidHandle handle, platform::
         return Outcome(platform::HidIo::WaitFailed);
     }
     open->readUnderWay = true;
-    const bool ended = arrivals_.wait_for(lock, std::chrono::milliseconds(timeoutMs),
-                                          [&] { return !live(*open) || !open->arrived.empty(); });
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+    bool ended = false;
+    do {
+        // A flooding logger's reports come while a read waits, each at its moment.
+        const auto wakeAt = std::min(deadline, deliverUnaskedReport(open->slot));
+        ended = arrivals_.wait_until(lock, wakeAt, [&] { return !live(*open) || !open->arrived.empty(); });
+    } while (!ended && std::chrono::steady_clock::now() < deadline);
     open->readUnderWay = false;
     if (!ended) {
         return Outcome(platform::HidIo::TimedOut);
@@ -199,6 +207,9 @@ platform::HidTransfer VirtualHidBus::write(platform::HidHandle handle, const pla
     }
     if (takeFault(slot, Fault::ShortWrite)) {
         return Outcome(platform::HidIo::Completed, ReportBytes / 2);
+    }
+    if (takeFault(slot, Fault::WriteGone)) {
+        return Outcome(platform::HidIo::Gone);
     }
     if (takeFault(slot, Fault::StallWrite)) {
         // As a kernel write to an endpoint that takes nothing: it ends at the limit, or when the
@@ -346,6 +357,21 @@ void VirtualHidBus::deliver(std::size_t slot, const InputReport& report) {
         }
     }
     arrivals_.notify_all();
+}
+
+// Sends the logger's report of its own accord when one is due; returns when the next is due.
+std::chrono::steady_clock::time_point VirtualHidBus::deliverUnaskedReport(std::size_t slot) {
+    Slot& sender = slots_[slot];
+    const std::optional<InputReport> report = sender.logger->unaskedReport();
+    if (!report || !sender.plugged) {
+        return std::chrono::steady_clock::time_point::max();
+    }
+    const auto now = std::chrono::steady_clock::now();
+    if (now >= sender.nextUnaskedAt) {
+        deliver(slot, *report);
+        sender.nextUnaskedAt = now + UnaskedReportPeriod;
+    }
+    return sender.nextUnaskedAt;
 }
 
 void VirtualHidBus::leaveLocked(Slot& slot) {

@@ -33,7 +33,8 @@ class VirtualHidBus final : public platform::HidAccess {
         FailReadWait,     // waiting for an input report fails
         FailWriteWait,    // waiting for an output report's write fails
         ShortWrite,       // the write completes with fewer than 64 bytes; the logger takes nothing
-        StallWrite        // the write takes its whole time limit and times out; the logger takes nothing
+        StallWrite,       // the write takes its whole time limit and times out; the logger takes nothing
+        WriteGone         // the write fails once under way, as Windows ends one to a logger pulled out
     };
 
     // Gets one line per output report a logger receives, and "plug" / "unplug". Called with the
@@ -96,6 +97,8 @@ class VirtualHidBus final : public platform::HidAccess {
         int faultsCome = 0;
         // A fault waiting for the request that the logger's count of taken reports will reach.
         std::optional<std::pair<Fault, std::size_t>> faultAtRequest;
+        // When a flooding logger sends its next report of its own accord.
+        std::chrono::steady_clock::time_point nextUnaskedAt{};
     };
     struct OpenHandle {
         std::size_t slot = 0;
@@ -115,6 +118,7 @@ class VirtualHidBus final : public platform::HidAccess {
     static void armFaultAtRequest(Slot& slot, bool replyWait);
     platform::HidHandle open(const std::string& path, bool forReading);
     void deliver(std::size_t slot, const InputReport& report);
+    std::chrono::steady_clock::time_point deliverUnaskedReport(std::size_t slot);
     void leaveLocked(Slot& slot);
     void plugBackLocked(Slot& slot);
     void returnRestartedLoggers();

@@ -70,6 +70,8 @@ Reaction VirtualLogger::receive(const platform::HidReport& output) {
     }
     applyReplyFaults(reaction.replies);
     if (std::exchange(restarting_, false)) {
+        // The firmware that ran wild is gone with the restart.
+        floods_ = false;
         reaction.departure = Reaction::Departure::Restarts;
     }
     return reaction;
@@ -90,6 +92,13 @@ bool VirtualLogger::refusesNow() {
 }
 
 void VirtualLogger::applyPlannedFault(Reaction& reaction) {
+    if (plannedFault_ == RequestFault::StartsFlood) {
+        // The flood begins as the request arrives: its first report comes ahead of the answer.
+        floods_ = true;
+        reaction.replies.insert(reaction.replies.begin(), floodReport());
+        ++faultsCome_;
+        return;
+    }
     if (reaction.replies.empty()) {
         return;
     }
@@ -112,6 +121,7 @@ void VirtualLogger::applyPlannedFault(Reaction& reaction) {
             break;
         case RequestFault::Leaves:
         case RequestFault::RefusesOnce:
+        case RequestFault::StartsFlood:
             return;
     }
     ++faultsCome_;
@@ -292,6 +302,22 @@ void VirtualLogger::refuseFirmwareFrame(int nth, std::uint8_t replyCode) {
 void VirtualLogger::keepFirmwareAtRestarts(int count) {
     std::lock_guard lock(mutex_);
     keptFirmwareRestarts_ = count;
+}
+
+void VirtualLogger::floodIllegalFrames() {
+    std::lock_guard lock(mutex_);
+    floods_ = true;
+}
+
+std::optional<InputReport> VirtualLogger::unaskedReport() const {
+    std::lock_guard lock(mutex_);
+    return floods_ ? std::optional(floodReport()) : std::nullopt;
+}
+
+InputReport VirtualLogger::floodReport() {
+    InputReport report = Reply(ReadInfo, 0, {});
+    report.bytes[2] = 65;
+    return report;
 }
 
 LoggerIdentity VirtualLogger::identity() const {

@@ -40,7 +40,8 @@ enum class RequestFault {
     ForeignCode,           // answers with a reply code that no request has
     LengthBelowSix,        // answers with frame-length byte 5
     LengthAboveSixtyFour,  // answers with frame-length byte 65
-    ShortReport            // answers with a report of 32 bytes instead of 64
+    ShortReport,           // answers with a report of 32 bytes instead of 64
+    StartsFlood            // floods as floodIllegalFrames() says until it restarts, then answers
 };
 
 // The logger itself, seen from its own side of the cable: it answers 0x91 from its information
@@ -80,6 +81,12 @@ class VirtualLogger {
     // The next count transfers do not take: the logger restarts with the firmware it had. Each is
     // counted among the faults come.
     void keepFirmwareAtRestarts(int count);
+    // From now on, whenever it is plugged in and until a firmware transfer restarts it, the logger
+    // sends a report of frame length 65 of its own accord every millisecond, as a logger whose
+    // firmware has run wild.
+    void floodIllegalFrames();
+    // The report the logger sends of its own accord every millisecond, when it floods.
+    std::optional<InputReport> unaskedReport() const;
 
     LoggerIdentity identity() const;
     std::chrono::milliseconds restartDelay() const;
@@ -102,6 +109,7 @@ class VirtualLogger {
         bool dataComplete = false;
     };
 
+    static InputReport floodReport();
     std::optional<InputReport> answer(const platform::HidReport& output);
     InputReport answerInfoRead(std::uint32_t offset) const;
     InputReport answerConfigItem(std::uint8_t tag, std::uint32_t offset, std::span<const std::uint8_t> chunk);
@@ -136,6 +144,7 @@ class VirtualLogger {
     std::uint8_t refusalCode_ = 0;
     int keptFirmwareRestarts_ = 0;
     bool restarting_ = false;
+    bool floods_ = false;
 };
 
 }  // namespace lc::sim

@@ -1,24 +1,19 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "app/CUSBDlg.h"
+#include "app/batch/MessageLog.h"
 #include "platform/Controls.h"
 #include "platform/HidAccess.h"
-#include "platform/MessageBox.h"
 
 namespace lc {
 
 // A running configuration window as a procedure drives it from its UI thread between ticks: its
-// logic, its controls, the HID access its link uses, the box its messages go to and every message it
-// has shown so far.
+// logic, its controls, the HID access its link uses, and the log its messages go to.
 struct DrivenWindow {
     CUSBDlg& window;
     platform::Controls& controls;
     platform::HidAccess& hid;
-    platform::MessageBox& messages;
-    const std::vector<std::u16string>& shown;
+    MessageLog& messages;
 };
 
 }  // namespace lc

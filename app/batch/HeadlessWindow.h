@@ -34,7 +34,7 @@ class HeadlessWindow {
     // Pumps until done() holds (true) or the limit has passed (false).
     bool runUntil(const std::function<bool()>& done, std::chrono::milliseconds limit);
 
-    DrivenWindow driven() { return {window, controls, hid_, messages, messages.shown}; }
+    DrivenWindow driven() { return {window, controls, hid_, messages}; }
 
     platform::HeadlessControls controls;
     platform::ManualTimer timer;

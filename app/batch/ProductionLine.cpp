@@ -53,7 +53,7 @@ ProductionLine::ProductionLine(const DrivenWindow& driven, const settings::Logge
       file_(file),
       clock_(clock),
       onEntry_(std::move(onEntry)),
-      messagesSeen_(driven.shown.size()) {}
+      messagesSeen_(driven.messages.count()) {}
 
 ProductionLine::~ProductionLine() = default;
 
@@ -67,11 +67,11 @@ void ProductionLine::step() {
                 if (const std::optional<WriteReport> report = write_->start()) {
                     record(*report);
                 }
-            } else if (LoggerPresent(driven_) && driven_.shown.size() > messagesSeen_) {
+            } else if (LoggerPresent(driven_) && driven_.messages.count() > messagesSeen_) {
                 // The window refused the logger as it came (its tool version, its calibration).
                 WriteReport refused{WriteResult::RefusedByCheck, {}, {}};
-                for (std::size_t i = messagesSeen_; i < driven_.shown.size(); ++i) {
-                    refused.details.push_back(platform::Utf16ToUtf8(driven_.shown[i]));
+                for (const std::u16string& message : driven_.messages.since(messagesSeen_)) {
+                    refused.details.push_back(platform::Utf16ToUtf8(message));
                 }
                 deviceId_.clear();
                 record(refused);
@@ -86,7 +86,7 @@ void ProductionLine::step() {
             // The window's own reset after a removal: a logger swapped for the next within a moment
             // still shows here, since the window takes one link notice a tick.
             if (driven_.window.state().writeReady == 0) {
-                messagesSeen_ = driven_.shown.size();
+                messagesSeen_ = driven_.messages.count();
                 stage_ = Stage::AwaitingLogger;
             }
             break;
@@ -112,7 +112,7 @@ void ProductionLine::record(const WriteReport& report) {
             break;
     }
     stage_ = Stage::AwaitingRemoval;
-    messagesSeen_ = driven_.shown.size();
+    messagesSeen_ = driven_.messages.count();
     onEntry_(LineEntry{Now(clock_), deviceId_, report});
 }
 

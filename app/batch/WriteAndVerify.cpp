@@ -83,7 +83,7 @@ WriteAndVerify::WriteAndVerify(const DrivenWindow& driven, const settings::Logge
     : driven_(driven), file_(file) {}
 
 std::optional<WriteReport> WriteAndVerify::start() {
-    messagesBefore_ = driven_.shown.size();
+    messagesBefore_ = driven_.messages.count();
     deadline_ = std::chrono::steady_clock::now() + WriteLimit;
     const std::string refusal = LoadSettingsIntoForm(driven_.window, driven_.controls, file_);
     if (!refusal.empty()) {
@@ -95,17 +95,13 @@ std::optional<WriteReport> WriteAndVerify::start() {
 }
 
 std::vector<std::u16string> WriteAndVerify::toldSinceStart() const {
-    std::vector<std::u16string> told;
-    for (std::size_t i = messagesBefore_; i < driven_.shown.size(); ++i) {
-        if (!IsOneOf(driven_.shown[i], FirmwareKept)) {
-            told.push_back(driven_.shown[i]);
-        }
-    }
+    std::vector<std::u16string> told = driven_.messages.since(messagesBefore_);
+    std::erase_if(told, [](const std::u16string& text) { return IsOneOf(text, FirmwareKept); });
     return told;
 }
 
 bool WriteAndVerify::firmwareNotUpdated() const {
-    return driven_.shown.size() - messagesBefore_ != toldSinceStart().size();
+    return AnyOf(driven_.messages.since(messagesBefore_), FirmwareKept);
 }
 
 std::optional<WriteReport> WriteAndVerify::step() {

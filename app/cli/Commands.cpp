@@ -214,6 +214,13 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
     return StatusOf(*report);
 }
 
+void TellMessagesNotShown(const CommandContext& context) {
+    const std::uint32_t notShown = context.tool.window.state().session.messagesNotShown.load();
+    if (notShown != 0) {
+        context.err << "(" << notShown << " more messages like those above not shown)\n";
+    }
+}
+
 ExitStatus RunLine(const CommandContext& context, const std::string& settingsPath,
                    platform::LocalClock& clock, const std::function<void(const LineEntry&)>& afterEntry) {
     ExitStatus status = Success;

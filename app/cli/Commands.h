@@ -34,6 +34,10 @@ ExitStatus RunWrite(const CommandContext& context, const std::string& settingsPa
 // Saves the plugged logger's settings, as the form shows them, into a settings file.
 ExitStatus RunSave(const CommandContext& context, const std::string& settingsPath);
 
+// The link's messages held back as repeats of one already shown (a logger raising the same fault
+// without end), told on err as one count; nothing when there were none. Once, as a command ends.
+void TellMessagesNotShown(const CommandContext& context);
+
 // The production line: every logger plugged in is written and verified, one line each on out, until
 // a stop (Ctrl-C); then the totals. A stop between loggers is the line's own end; one that cuts a
 // logger's write short ends it as interrupted. afterEntry runs after each line (the demonstration

@@ -148,14 +148,18 @@ int main(int argc, char** argv) {
         std::chrono::milliseconds(static_cast<long long>(waitSeconds * 1000.0)),
         english ? settings::SettingsLanguage::English : settings::SettingsLanguage::Chinese,
         stopAsked};
-    if (*info) {
-        return cli::RunInfo(context, json);
-    }
-    if (*write) {
-        return cli::RunWrite(context, path);
-    }
-    if (*save) {
-        return cli::RunSave(context, path);
-    }
-    return cli::RunLine(context, path, *clock, [&](const LineEntry&) { loggers.nextDemoLogger(); });
+    const cli::ExitStatus status = [&] {
+        if (*info) {
+            return cli::RunInfo(context, json);
+        }
+        if (*write) {
+            return cli::RunWrite(context, path);
+        }
+        if (*save) {
+            return cli::RunSave(context, path);
+        }
+        return cli::RunLine(context, path, *clock, [&](const LineEntry&) { loggers.nextDemoLogger(); });
+    }();
+    cli::TellMessagesNotShown(context);
+    return status;
 }

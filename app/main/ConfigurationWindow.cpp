@@ -69,8 +69,8 @@ void ConfigurationWindow::openProductionLine() {
         return;
     }
     // Modal over the window; the window's tick goes on in the box's own event loop.
-    ProductionLineDialog line(DrivenWindow{logic_, controls_, hid_, messageLog_, messageLog_.shown},
-                              messageLog_, std::move(*file), clock_, &dialog_);
+    ProductionLineDialog line(DrivenWindow{logic_, controls_, hid_, messageLog_}, messageLog_,
+                              std::move(*file), clock_, &dialog_);
     line.exec();
 }
 

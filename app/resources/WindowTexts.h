@@ -64,6 +64,12 @@ inline constexpr Bilingual FirmwareNotUpdatedMessage{
     u"The firmware update did not take: the logger still reports its older firmware.\n"
     u"Its settings are written all the same; its firmware stays as it was."};
 
+// A logger still plugged in whose information could not be read in time (it did not answer, or too
+// slowly): told once per plug-in, with what to do. A text of our own.
+inline constexpr Bilingual InfoReadFailedMessage{
+    u"无法读取记录仪的信息,请拔下记录仪再重新插入!",
+    u"The logger's information could not be read; unplug the logger and plug it in again!"};
+
 // The duration display's label without figures, as the no-logger reset writes it.
 inline constexpr Bilingual DurationLabel{u"最大记录时长:", u"Lasting Days:"};
 

@@ -4,7 +4,11 @@
 
 namespace lc::platform {
 
-BoundedWriter::BoundedWriter() : thread_([this] { run(); }) {}
+std::thread StartThread(std::function<void()> body) {
+    return std::thread(std::move(body));
+}
+
+BoundedWriter::BoundedWriter(const ThreadStarter& startThread) : thread_(startThread([this] { run(); })) {}
 
 BoundedWriter::~BoundedWriter() {
     {

@@ -1,7 +1,5 @@
 #include "platform/hid/HidapiAccess.h"
 
-#include "platform/hid/BoundedWriter.h"
-
 #include <fcntl.h>
 #include <hidapi.h>
 #include <unistd.h>
@@ -9,6 +7,7 @@
 #include <cerrno>
 #include <chrono>
 #include <set>
+#include <system_error>
 #include <utility>
 
 namespace lc::platform {
@@ -39,8 +38,9 @@ class OpenedDevice {
 // One opened device. Reads and writes each go one at a time: never a second over one still under way.
 class HidapiAccess::Device {
   public:
-    Device(hid_device* device, std::shared_ptr<std::mutex> libraryMutex)
-        : opened_(device, std::move(libraryMutex)), device_(opened_.get()) {}
+    // std::system_error when its writer thread cannot be started; the device is closed again then.
+    Device(hid_device* device, std::shared_ptr<std::mutex> libraryMutex, const ThreadStarter& startThread)
+        : opened_(device, std::move(libraryMutex)), device_(opened_.get()), writer_(startThread) {}
 
     HidTransfer read(HidReport& report, int timeoutMs) {
         std::unique_lock busy(readMutex_, std::try_to_lock);
@@ -81,7 +81,7 @@ class HidapiAccess::Device {
     BoundedWriter writer_;
 };
 
-HidapiAccess::HidapiAccess() {
+HidapiAccess::HidapiAccess(ThreadStarter startThread) : startThread_(std::move(startThread)) {
     std::lock_guard lock(*libraryMutex_);
     hid_init();
 }
@@ -127,7 +127,13 @@ HidHandle HidapiAccess::open(const std::string& path) {
     if (device == nullptr) {
         return InvalidHidHandle;
     }
-    auto opened = std::make_shared<Device>(device, libraryMutex_);
+    std::shared_ptr<Device> opened;
+    try {
+        opened = std::make_shared<Device>(device, libraryMutex_, startThread_);
+    } catch (const std::system_error&) {
+        // The process has no thread to spare: a failed open, never an abort.
+        return InvalidHidHandle;
+    }
     std::lock_guard lock(handlesMutex_);
     const HidHandle handle = nextHandle_++;
     handles_.emplace(handle, std::move(opened));

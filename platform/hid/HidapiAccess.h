@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/HidAccess.h"
+#include "platform/hid/BoundedWriter.h"
 #include "platform/hid/HidrawChanges.h"
 
 namespace lc::platform {
@@ -18,7 +19,9 @@ namespace lc::platform {
 // enumeration, opening and closing all write, so those calls are made one at a time.
 class HidapiAccess final : public HidAccess {
   public:
-    HidapiAccess();
+    // Each handle's writer thread is started by startThread; an interface whose thread cannot be
+    // started is not opened, and the link tries it again as any interface that failed to open.
+    explicit HidapiAccess(ThreadStarter startThread = StartThread);
     ~HidapiAccess() override;
     HidapiAccess(const HidapiAccess&) = delete;
     HidapiAccess& operator=(const HidapiAccess&) = delete;
@@ -45,6 +48,7 @@ class HidapiAccess final : public HidAccess {
     std::map<HidHandle, std::shared_ptr<Device>> handles_;
     HidHandle nextHandle_ = 1;
     HidrawChanges changes_;
+    ThreadStarter startThread_;
 };
 
 }  // namespace lc::platform

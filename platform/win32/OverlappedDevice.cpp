@@ -124,8 +124,9 @@ HidTransfer OverlappedDevice::write(const HidReport& report, int timeoutMs) {
     }
     writing.underWay = false;
     DWORD count = 0;
+    // A write that the system ends in failure once it was under way is one to a logger pulled out.
     if (!GetOverlappedResult(file_, overlapped, &count, FALSE)) {
-        return {HidIo::Failed, 0};
+        return {HidIo::Gone, 0};
     }
     return {HidIo::Completed, static_cast<int>(count)};
 }

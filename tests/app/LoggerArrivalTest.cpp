@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "sim/BlockFields.h"
 #include "sim/LoggerPresets.h"
@@ -48,17 +50,23 @@ TEST(LoggerArrival, WithTheSettingsLockedOnlyTheDeviceIdChanges) {
     EXPECT_EQ(tool.text(ids::WriteButton), "写入配置(HID)");
 }
 
-TEST(LoggerArrival, ALoggerThatIsNotReadOrNotOfAConfigurableTypeIsLeftAloneSilently) {
+// Left as it is; one of a foreign type silently, one whose information cannot be read with a word.
+TEST(LoggerArrival, ALoggerThatIsNotReadOrNotOfAConfigurableTypeIsLeftAlone) {
     struct Case {
         const char* name;
         std::function<void(sim::LoggerDescription&)> describe;
         std::function<void(sim::VirtualLogger&)> misbehave;
+        std::vector<std::string> messages;
     };
     const Case cases[] = {
-        {"foreign device type", [](sim::LoggerDescription& d) { d.block[sim::field::DeviceType] = 0x55; },
-         [](sim::VirtualLogger&) {}},
-        {"information read fails", [](sim::LoggerDescription&) {},
-         [](sim::VirtualLogger& logger) { logger.answerWithForeignCode(100, 0x42); }},
+        {"foreign device type",
+         [](sim::LoggerDescription& d) { d.block[sim::field::DeviceType] = 0x55; },
+         [](sim::VirtualLogger&) {},
+         {}},
+        {"information read fails",
+         [](sim::LoggerDescription&) {},
+         [](sim::VirtualLogger& logger) { logger.answerWithForeignCode(100, 0x42); },
+         {"无法读取记录仪的信息,请拔下记录仪再重新插入!"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -72,7 +80,7 @@ TEST(LoggerArrival, ALoggerThatIsNotReadOrNotOfAConfigurableTypeIsLeftAloneSilen
         EXPECT_EQ(tool.text(ids::WriteButton), "请插入设备");
         EXPECT_FALSE(tool.controls.isEnabled(ids::WriteButton));
         EXPECT_EQ(tool.text(ids::DeviceNameEdit), "");
-        EXPECT_TRUE(tool.messages.shown.empty());
+        EXPECT_EQ(tool.messages.texts(), c.messages);
         EXPECT_EQ(tool.state().writeReady, 0);
     }
 }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/CUSBDlg.h"
+#include "app/batch/MessageLog.h"
 #include "platform/Text.h"
 #include "protocol/firmware/FirmwareImages.h"
 #include "sim/VirtualHidBus.h"
@@ -30,8 +31,7 @@ struct WindowOn {
     // Without images the tool has no firmware to offer and every write is a configuration write. The
     // link's time bounds may be scaled down, so that a test sees a bound reached in good time.
     explicit WindowOn(FirmwareImages images = FirmwareImages::Load({}), LinkTiming timing = {})
-        : window{WindowServices{controls, messages, timer, uiDispatch, clock, bus}, std::move(images),
-                 timing} {
+        : window{WindowServices{controls, log, timer, uiDispatch, clock, bus}, std::move(images), timing} {
         controls.setEvents(&window);
         window.OnInitDialog();
     }
@@ -64,6 +64,8 @@ struct WindowOn {
 
     fakes::FakeControls controls;
     fakes::FakeMessageBox messages;
+    // Between the window and its box, as in the tool: what a production line reads the messages from.
+    MessageLog log{messages};
     fakes::FakeTimer timer;
     fakes::FakeUiDispatch uiDispatch;
     fakes::FakeLocalClock clock;

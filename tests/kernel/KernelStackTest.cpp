@@ -2,15 +2,20 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <system_error>
+#include <thread>
 #include <vector>
 
 #include "app/resources/WindowTexts.h"
 #include "platform/Text.h"
 #include "platform/hid/HidapiAccess.h"
 #include "sim/BlockFields.h"
+#include "sim/ForwardingHid.h"
 #include "sim/LoggerPresets.h"
 #include "tests/integration/WindowOnBus.h"
 #include "tests/integration/firmware/TestImages.h"
@@ -222,6 +227,46 @@ TEST(HidapiOnTheMachine, AWriteToALoggerThatTakesNoMoreReportsEndsWithinItsLimit
     EXPECT_EQ(outcomes.front(), platform::HidIo::Completed);
     EXPECT_EQ(outcomes.back(), platform::HidIo::TimedOut);
     hid.close(handle);
+}
+
+// Thread creation in the HID layer, failing while the process has none to spare.
+std::atomic<bool> threadsLeft{true};
+std::atomic<int> threadsRefused{0};
+
+std::thread StartWhileThreadsLeft(std::function<void()> body) {
+    if (!threadsLeft.load()) {
+        threadsRefused.fetch_add(1);
+        throw std::system_error(std::make_error_code(std::errc::resource_unavailable_try_again));
+    }
+    return std::thread(std::move(body));
+}
+
+// The machine's HID stack, its writer threads started as above.
+class ThreadStarvedHidapi final : public sim::ForwardingHid {
+  public:
+    ThreadStarvedHidapi() : ForwardingHid(hidapi_) {}
+
+  private:
+    platform::HidapiAccess hidapi_{StartWhileThreadsLeft};
+};
+
+// A logger plugged in while the process cannot start a thread is a failed open, never an abort: the
+// window waits without it, and takes it once threads can be had again.
+TEST(ThreadsOnTheMachine, ALoggerThatCannotGetAWriterThreadIsOpenedOnceOneCanStart) {
+    threadsLeft.store(false);
+    WindowOn<ThreadStarvedHidapi> tool;
+    tool.timer.fire();
+    LoggerGadget gadget("logger", "dummy_udc.0", sim::DemoLogger());
+
+    // Tried again and again, at the link's pace.
+    ASSERT_TRUE(tool.runWindowUntil([&] { return threadsRefused.load() >= 3; }));
+    EXPECT_EQ(tool.text(ids::WriteButton), NoLogger);
+    EXPECT_TRUE(gadget.logger().receivedReports().empty());
+
+    threadsLeft.store(true);
+    ASSERT_TRUE(tool.runWindowUntil([&] { return tool.text(ids::WriteButton) == Ready; }));
+    EXPECT_EQ(CommandsReceived(gadget.logger(), 0x91), 9);
+    EXPECT_TRUE(tool.messages.shown.empty());
 }
 
 // The process acts as an unprivileged user until the end of the scope.

@@ -102,14 +102,33 @@ INSTANTIATE_TEST_SUITE_P(
                                      -1,
                                      {"HID发送未知错误!"}}));
 
-TEST(LinkWorker, AFailedReadWaitIsToldAndTheWorkerReadsOn) {
+// Windows ends a write under way to a logger pulled out in failure: the request is the no-logger
+// outcome at once, never written again until its bound.
+TEST(SendCommand, AWriteThatFailsUnderWayEndsTheRequestAtOnceAsNoLogger) {
+    LinkBench bench;
+    sim::VirtualLogger& logger = bench.openLogger();
+    bench.bus.injectFault(logger, Fault::WriteGone, PastTheBound);
+    const auto started = std::chrono::steady_clock::now();
+
+    EXPECT_EQ(SendCommand(bench.link, 0x15, 6, 0, {}), 1);
+
+    EXPECT_LT(std::chrono::steady_clock::now() - started, 400ms) << "less than one write attempt";
+    EXPECT_EQ(bench.bus.faultsCome(logger), 1) << "written once";
+    EXPECT_TRUE(logger.receivedReports().empty());
+    EXPECT_TRUE(bench.messages.shown.empty());
+}
+
+// Told once for the opening however often it fails, without a spin between the failures.
+TEST(LinkWorker, AFailedReadWaitIsToldOnceAndTheWorkerReadsOn) {
+    constexpr int Failures = 20;
     LinkBench bench;
     sim::VirtualLogger& logger = bench.bus.plugIn(sim::DemoLogger());
-    bench.bus.injectFault(logger, Fault::FailReadWait, 1);
+    bench.bus.injectFault(logger, Fault::FailReadWait, Failures);
     bench.start();
     ASSERT_TRUE(bench.takeNotice(LinkEvent::Opened));
 
-    ASSERT_TRUE(bench.pumpUntil([&] { return !bench.messages.shown.empty(); }));
+    ASSERT_TRUE(bench.pumpUntil([&] { return bench.bus.faultsCome(logger) == Failures; }, 5s));
+    EXPECT_EQ(bench.session.messagesNotShown.load(), Failures - 1u);
 
     EXPECT_EQ(bench.messages.texts(), std::vector<std::string>{"HID接收错误!"});
     EXPECT_EQ(SendCommand(bench.link, 0x15, 6, 0, {}), 0);

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "link/EnumerateLoggers.h"
+#include "link/SendCommand.h"
 #include "tests/link/LinkBench.h"
 
 namespace lc::testing {
@@ -52,6 +53,27 @@ INSTANTIATE_TEST_SUITE_P(Logger, WorkerInputReports,
                                            ReportCase{65, 64, std::nullopt, {IllegalFrame}},
                                            ReportCase{10, 20, std::nullopt, {}}  // a short report
                                            ));
+
+// A logger that sends a report of an illegal length every millisecond: the worker tells it once per
+// opening and counts the rest, and the replies asked for still come through between them.
+TEST(LinkWorker, TellsAFloodOfIllegalFramesOncePerOpeningAndAnswersStillComeThrough) {
+    LinkBench bench;
+    sim::VirtualLogger& logger = bench.openLogger();
+    logger.floodIllegalFrames();
+    ASSERT_TRUE(bench.pumpUntil([&] { return bench.session.messagesNotShown.load() > 100; }, 5s));
+    EXPECT_EQ(bench.messages.texts(), std::vector<std::string>{IllegalFrame});
+    EXPECT_EQ(SendCommand(bench.link, 0x15, 6, 0, {}), 0);
+    EXPECT_EQ(bench.session.rxReport[1], 0x15);
+    HandBackReport(bench.session);
+
+    bench.bus.unplug(logger);
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Removed, 5s));
+    bench.bus.plugBackIn(logger);
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Opened));
+    const std::uint32_t before = bench.session.messagesNotShown.load();
+    ASSERT_TRUE(bench.pumpUntil([&] { return bench.session.messagesNotShown.load() > before + 100; }, 5s));
+    EXPECT_EQ(bench.messages.texts(), (std::vector<std::string>{IllegalFrame, IllegalFrame}));
+}
 
 TEST(LinkWorker, OpensTheFirstOfTwoLoggersAndCountsBoth) {
     LinkBench bench;

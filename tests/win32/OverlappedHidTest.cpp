@@ -6,6 +6,7 @@
 #include <windows.h>
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <thread>
 
@@ -129,6 +130,19 @@ TEST(OverlappedHid, AWriteTheLoggerDoesNotTakeEndsAtItsLimitAndNoWriteStartsOver
     EXPECT_EQ(third.byteCount, 64);
 }
 
+// Runs the transfer on a thread of its own and pulls the logger out while it waits: the transfer ends
+// within a second of the pull, with the outcome returned.
+HidIo OutcomeWhenPulledOut(PipeDevice& device, const std::function<HidTransfer()>& transfer) {
+    HidTransfer ended;
+    std::thread worker([&] { ended = transfer(); });
+    std::this_thread::sleep_for(100ms);
+    const auto pulled = Clock::now();
+    device.unplug();
+    worker.join();
+    EXPECT_LT(Since(pulled), 1000ms);
+    return ended.outcome;
+}
+
 TEST(OverlappedHid, ALoggerPulledOutEndsTheReadAndFailsThePresenceProbe) {
     PipeDevice device;
     device.nextEnd();
@@ -138,20 +152,28 @@ TEST(OverlappedHid, ALoggerPulledOutEndsTheReadAndFailsThePresenceProbe) {
     device.nextEnd();
     EXPECT_TRUE(hid.exists(device.path()));
 
-    HidTransfer transfer;
-    std::thread worker([&] {
+    const HidIo outcome = OutcomeWhenPulledOut(device, [&] {
         HidReport report{};
-        transfer = hid.read(reading, report, 5000);
+        return hid.read(reading, report, 5000);
     });
-    std::this_thread::sleep_for(100ms);
-    const auto pulled = Clock::now();
-    device.unplug();
-    worker.join();
-    EXPECT_EQ(transfer.outcome, HidIo::Failed);
-    EXPECT_LT(Since(pulled), 1000ms);
+    EXPECT_EQ(outcome, HidIo::Failed);
     EXPECT_FALSE(hid.exists(device.path()));
     EXPECT_EQ(hid.openForWriting(device.path()), InvalidHidHandle);
     hid.close(reading);
+}
+
+// A write the logger has not taken yet when it is pulled out ends in failure: the logger is gone, at
+// once, rather than a write to try again until the request's bound.
+TEST(OverlappedHid, AWriteUnderWayWhenTheLoggerIsPulledOutEndsAsGone) {
+    PipeDevice device;
+    device.nextEnd(0);
+    Win32HidAccess hid;
+    const HidHandle writing = hid.openForWriting(device.path());
+    ASSERT_NE(writing, InvalidHidHandle);
+
+    EXPECT_EQ(OutcomeWhenPulledOut(device, [&] { return hid.write(writing, Report(0x81), 5000); }),
+              HidIo::Gone);
+    hid.close(writing);
 }
 
 TEST(OverlappedHid, ClosingFromAnotherThreadEndsTheTransferUnderWay) {

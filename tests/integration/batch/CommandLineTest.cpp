@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -282,6 +283,53 @@ TEST(CommandLine, InfoShowsTheLoggerAndWhatItHolds) {
                               "\"calibrationExpiry\": \"2035-12-31\"", "\"temperatureUnit\": \"F\""}) {
         EXPECT_NE(json.find(shown), std::string::npos) << shown << " in\n" << json;
     }
+}
+
+// A logger that floods reports of an illegal length from the moment it is plugged in: its first one
+// holds the worker until the window's box has gone, so the information read fails and is told first.
+// The command prints each fault once, and at its end how many repeats it held back.
+TEST(CommandLine, AFloodingLoggerIsToldOnceAndItsRepeatsCounted) {
+    // Long enough for the read to give up (3 s) and the flood to go on for a while after.
+    CommandLineBench bench(5s);
+    bench.bus.plugIn(sim::DemoLogger()).floodIllegalFrames();
+
+    EXPECT_EQ(cli::RunInfo(bench.context(), false), cli::RefusedByCheck);
+    cli::TellMessagesNotShown(bench.context());
+
+    const std::uint32_t notShown = bench.tool.window.state().session.messagesNotShown.load();
+    std::printf("the command line, 5 s of flood: %zu message(s), %u held back\n",
+                bench.stderrBox.shown.size(), notShown);
+    EXPECT_EQ(bench.stderrBox.texts(),
+              (std::vector<std::string>{
+                  "The logger's information could not be read; unplug the logger and plug it in again!",
+                  "HID接收到非法帧!"}));
+    EXPECT_GT(notShown, 100u);
+    EXPECT_EQ(bench.err.str(),
+              "(" + std::to_string(notShown) + " more messages like those above not shown)\n");
+}
+
+TEST(CommandLine, SaysNothingOfHeldBackMessagesWhenThereWereNone) {
+    CommandLineBench bench;
+    PlugDemo(bench);
+    ASSERT_EQ(cli::RunInfo(bench.context(), false), cli::Success);
+    cli::TellMessagesNotShown(bench.context());
+    EXPECT_EQ(bench.err.str(), "");
+}
+
+// A log that runs for days keeps only the latest messages, and still tells a procedure which came
+// after its mark.
+TEST(MessageLog, KeepsTheLatestAndCountsThemAll) {
+    fakes::FakeMessageBox box;
+    MessageLog log(box);
+    for (int message = 0; message < 1000; ++message) {
+        log.show(std::u16string(1, static_cast<char16_t>(u'A' + message % 26)));
+    }
+    EXPECT_EQ(log.count(), 1000u);
+    EXPECT_EQ(log.shown.size(), MessageLog::Kept);
+    EXPECT_EQ(box.shown.size(), 1000u) << "every one is passed on";
+    EXPECT_EQ(log.since(997), (std::vector<std::u16string>{u"J", u"K", u"L"}));
+    EXPECT_EQ(log.since(1000), std::vector<std::u16string>{});
+    EXPECT_EQ(log.since(0).size(), MessageLog::Kept) << "as far as they are kept";
 }
 
 }  // namespace

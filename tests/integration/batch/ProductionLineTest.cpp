@@ -104,12 +104,11 @@ TEST(ProductionLine, TheWindowsModeWritesTenLoggersAndCountsThem) {
         settings::ReadSettingsFile(LineFile, settings::SettingsLanguage::Chinese));
     TenLoggers loggers(tool.bus);
     std::vector<std::string> lines;
-    ProductionLine line(
-        DrivenWindow{tool.window, tool.controls, tool.bus, tool.messages, tool.messages.shown}, file,
-        tool.clock, [&](const LineEntry& entry) {
-            lines.push_back(LineText(entry));
-            loggers.next();
-        });
+    ProductionLine line(DrivenWindow{tool.window, tool.controls, tool.bus, tool.log}, file, tool.clock,
+                        [&](const LineEntry& entry) {
+                            lines.push_back(LineText(entry));
+                            loggers.next();
+                        });
     EXPECT_TRUE(tool.runWindowUntil([&] {
         line.step();
         return loggers.done() && line.idle();
@@ -228,9 +227,8 @@ TEST(ProductionLine, NeverWritesALoggerTwiceWithoutItBeingUnplugged) {
         settings::ReadSettingsFile(LineFile, settings::SettingsLanguage::Chinese));
     sim::VirtualLogger& logger = tool.bus.plugIn(WithDeviceId(sim::DemoLogger(), "ONCE"));
     int entries = 0;
-    ProductionLine line(
-        DrivenWindow{tool.window, tool.controls, tool.bus, tool.messages, tool.messages.shown}, file,
-        tool.clock, [&](const LineEntry&) { ++entries; });
+    ProductionLine line(DrivenWindow{tool.window, tool.controls, tool.bus, tool.log}, file, tool.clock,
+                        [&](const LineEntry&) { ++entries; });
     const auto stepFor = [&](std::chrono::milliseconds span) {
         const auto end = std::chrono::steady_clock::now() + span;
         tool.runWindowUntil([&] {

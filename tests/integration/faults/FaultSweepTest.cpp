@@ -65,6 +65,8 @@ void PlanFault(sim::VirtualHidBus& bus, sim::VirtualLogger& logger, Fault fault,
             return bus.injectFaultAtRequest(logger, Bus::FailReadWait, frame);
         case Fault::FirmwareDoesNotTake:
             return logger.keepFirmwareAtRestarts(1);
+        case Fault::Floods:
+            return logger.faultAtRequest(frame, sim::RequestFault::StartsFlood);
     }
 }
 

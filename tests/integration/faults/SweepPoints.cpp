@@ -17,8 +17,17 @@ constexpr const char* UpdateInterrupted = "升级中断,请确保设备连接良
 constexpr const char* UpdateRefused = "升级操作被拒绝!";
 constexpr const char* FirmwareNotUpdated =
     "固件升级未生效,记录仪仍报告旧版本固件。\n配置照常写入,固件保持不变。";
+constexpr const char* ReadFailed = "无法读取记录仪的信息,请拔下记录仪再重新插入!";
+
+// A logger that answers the information read in slices of one byte: 516 requests.
+sim::LoggerDescription OneByteSliceLogger() {
+    sim::LoggerDescription logger = sim::DemoLogger();
+    logger.sliceBytes = 1;
+    return logger;
+}
 
 constexpr Phase InfoRead{"InfoRead", Conversation::InfoRead, sim::DemoLogger, true};
+constexpr Phase OneByteInfoRead{"OneByteInfoRead", Conversation::InfoRead, OneByteSliceLogger, true};
 constexpr Phase NewGenerationWrite{"NewGenerationWrite", Conversation::ConfigWrite, sim::DemoLogger, true};
 constexpr Phase OldGenerationWrite{"OldGenerationWrite", Conversation::ConfigWrite, sim::OldGenerationLogger,
                                    false};
@@ -37,30 +46,34 @@ constexpr FaultName FrameFaults[] = {
     {Fault::LengthBelowSix, "FrameLength5", true},    {Fault::LengthAboveSixtyFour, "FrameLength65", true},
     {Fault::ShortReport, "ShortReport", true},        {Fault::ShortWrite, "ShortWrite", false},
     {Fault::WriteWaitFails, "WriteWaitFails", false}, {Fault::ReadWaitFails, "ReadWaitFails", true},
+    {Fault::Floods, "FloodOfIllegalFrames", true},
 };
 
-// The information read: the read fails without a word of its own, unless the link has one.
+// The information read: a logger still there whose read fails is told so, after the link's own
+// message of a write; the worker's message comes after it: the worker waits for the window, which is
+// busy with the read until its bound. A logger that has left is not told.
 Outcome InfoReadOutcome(Fault fault) {
     switch (fault) {
         case Fault::RefusesWrite:
         case Fault::ForeignCode:  // up to ten are asked again
         case Fault::OpenFails:
             return {{}, true};
+        case Fault::Leaves:
+            return {{}, false};
         case Fault::LengthBelowSix:
         case Fault::LengthAboveSixtyFour:
-            return {{IllegalFrame}, false};
-        case Fault::WriteWaitFails:
-            return {{SendError}, false};
         case Fault::ReadWaitFails:
-            return {{ReceiveError}, false};
-        case Fault::Leaves:
+        case Fault::Floods:  // its first report holds the worker until the window has told it
+            break;
+        case Fault::WriteWaitFails:
+            return {{SendError, ReadFailed}, false};
         case Fault::SwallowsReply:
         case Fault::ShortReport:
         case Fault::ShortWrite:
         case Fault::FirmwareDoesNotTake:
-            break;
+            return {{ReadFailed}, false};
     }
-    return {{}, false};
+    return {{ReadFailed, fault == Fault::ReadWaitFails ? ReceiveError : IllegalFrame}, false};
 }
 
 // The configuration write: every failed request is the send failure. The worker's own message comes
@@ -76,6 +89,7 @@ Outcome ConfigWriteOutcome(Fault fault, bool storeCommand) {
             return {{}, true};
         case Fault::LengthBelowSix:
         case Fault::LengthAboveSixtyFour:
+        case Fault::Floods:  // its first report holds the worker until the window has told it
             return {{SendFailed, IllegalFrame}, false};
         case Fault::WriteWaitFails:
             return {{SendError, SendFailed}, false};
@@ -100,6 +114,7 @@ Outcome FirmwareOutcome(Fault fault) {
             return {{UpdateRefused}, false};
         case Fault::LengthBelowSix:
         case Fault::LengthAboveSixtyFour:
+        case Fault::Floods:  // told once; the acknowledgements still come through, the restart ends it
             return {{IllegalFrame}, true};
         case Fault::ReadWaitFails:
             return {{ReceiveError}, true};
@@ -165,6 +180,10 @@ std::vector<SweepPoint> EverySweepPoint() {
     // A 516-byte block in 58-byte slices: nine requests.
     for (int frame = 1; frame <= 9; ++frame) {
         AddFrame(points, InfoRead, frame, true, false);
+    }
+    // In one-byte slices: 516 requests, the first and last two and one in the middle.
+    for (const int frame : {1, 2, 258, 515, 516}) {
+        AddFrame(points, OneByteInfoRead, frame, true, false);
     }
     for (const auto& [phase, frames] :
          {std::pair{&NewGenerationWrite, 32}, std::pair{&OldGenerationWrite, 23}}) {

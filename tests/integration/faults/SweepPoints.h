@@ -28,7 +28,8 @@ enum class Fault {
     ShortWrite,
     WriteWaitFails,
     ReadWaitFails,
-    FirmwareDoesNotTake  // the logger restarts with the firmware it had
+    FirmwareDoesNotTake,  // the logger restarts with the firmware it had
+    Floods  // the logger sends a report of an illegal length every millisecond, the first before its answer
 };
 
 struct Phase {

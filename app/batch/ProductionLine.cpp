@@ -19,11 +19,17 @@ bool LoggerPresent(const DrivenWindow& driven) {
 }
 
 // The window's own line breaks in a message read as spaces in the record's one line.
-std::string OnOneLine(std::string message) {
-    for (std::size_t at = message.find("\r\n"); at != std::string::npos; at = message.find("\r\n", at)) {
-        message.replace(at, 2, " ");
+std::string OnOneLine(const std::string& message) {
+    std::string line;
+    line.reserve(message.size());
+    for (std::size_t at = 0; at < message.size(); ++at) {
+        const bool lineBreak = message[at] == '\r' || message[at] == '\n';
+        if (lineBreak && message[at] == '\r' && at + 1 < message.size() && message[at + 1] == '\n') {
+            ++at;
+        }
+        line += lineBreak ? ' ' : message[at];
     }
-    return message;
+    return line;
 }
 
 }  // namespace
@@ -36,7 +42,8 @@ std::string LineText(const LineEntry& entry) {
                        ReportWord(entry.report);
     const char* separator = ": ";
     for (const std::string& detail : entry.report.details) {
-        line += separator + platform::WithVisibleControls(OnOneLine(detail));
+        line += separator;
+        line += platform::WithVisibleControls(OnOneLine(detail));
         separator = "; ";
     }
     return line;

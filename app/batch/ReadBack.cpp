@@ -39,7 +39,10 @@ std::string Shown(bool value) {
 }
 // A text from the file or the logger, its controls shown rather than obeyed.
 std::string Shown(const std::string& value) {
-    return "\"" + platform::WithVisibleControls(value) + "\"";
+    std::string quoted = "\"";
+    quoted += platform::WithVisibleControls(value);
+    quoted += '"';
+    return quoted;
 }
 
 bool Same(double asked, double held) {

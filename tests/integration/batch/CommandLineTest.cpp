@@ -252,7 +252,7 @@ TEST(CommandLine, AFailedSaveKeepsTheOldFile) {
 // JSON escapes.
 TEST(CommandLine, ALoggersTextsCannotDriveTheTerminal) {
     CommandLineBench bench;
-    const std::string deviceId = "D" + std::string(TerminalForgery);
+    const std::string deviceId = std::string("D").append(TerminalForgery);
     sim::LoggerDescription forging = WithDeviceId(sim::DemoLogger(), deviceId);
     sim::PutText(forging.block, sim::field::Brand, 20, std::string(TerminalForgery) + "X");
     bench.bus.plugIn(forging);
@@ -304,8 +304,9 @@ TEST(CommandLine, AFloodingLoggerIsToldOnceAndItsRepeatsCounted) {
                   "The logger's information could not be read; unplug the logger and plug it in again!",
                   "HID接收到非法帧!"}));
     EXPECT_GT(notShown, 100u);
-    EXPECT_EQ(bench.err.str(),
-              "(" + std::to_string(notShown) + " more messages like those above not shown)\n");
+    EXPECT_EQ(bench.err.str(), std::string("(")
+                                   .append(std::to_string(notShown))
+                                   .append(" more messages like those above not shown)\n"));
 }
 
 TEST(CommandLine, SaysNothingOfHeldBackMessagesWhenThereWereNone) {

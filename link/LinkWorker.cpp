@@ -165,6 +165,10 @@ void LinkWorker::listen() {
             // Once told, a wait that keeps failing is tried again at a read piece's pace, not in a spin.
             static_cast<void>(stop_.pauseFor(ReadPiece));
             return;
+        case ReadOutcome::HandleDead:
+            // Whatever is at the path now is searched for and opened afresh.
+            letGoOfLogger();
+            return;
         case ReadOutcome::Stopped:
             return;
     }
@@ -218,18 +222,12 @@ LinkWorker::ReadOutcome LinkWorker::awaitReport(int& byteCount) {
             case platform::HidIo::WaitFailed:
                 return ReadOutcome::WaitFailed;
             case platform::HidIo::Gone:
-                // Its departure is noticed at once by the presence probe that follows silence.
-                return ReadOutcome::Silence;
             case platform::HidIo::Failed:
-                // A read that cannot be made is silence for the rest of the slice, unless the logger
-                // has gone, which is then noticed at once.
-                if (!hid_.exists(session_.devicePath)) {
-                    return ReadOutcome::Silence;
-                }
-                if (!stop_.pauseFor(piece)) {
-                    return ReadOutcome::Stopped;
-                }
-                break;
+                // A read that fails, or cannot even be made: this handle no longer reaches the logger
+                // it was opened on. Its path may already be another plugging's (a logger pulled out
+                // and plugged in again between two looks), which a presence probe would take for the
+                // one opened.
+                return ReadOutcome::HandleDead;
         }
     }
     return ReadOutcome::Stopped;

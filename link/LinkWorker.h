@@ -41,7 +41,7 @@ class LinkWorker {
     void setOpenedHook(std::function<void()> hook) { openedHook_ = std::move(hook); }
 
   private:
-    enum class ReadOutcome { Report, Silence, WaitFailed, Stopped };
+    enum class ReadOutcome { Report, Silence, WaitFailed, HandleDead, Stopped };
 
     void run();
     void pass();

@@ -55,6 +55,15 @@ void VirtualHidBus::plugBackIn(const VirtualLogger& logger) {
     }
 }
 
+void VirtualHidBus::replugAtOnce(const VirtualLogger& logger) {
+    std::lock_guard lock(mutex_);
+    Slot& slot = slotOf(logger);
+    if (slot.plugged) {
+        leaveLocked(slot);
+    }
+    plugBackLocked(slot);
+}
+
 std::string VirtualHidBus::pathOf(const VirtualLogger& logger) const {
     std::lock_guard lock(mutex_);
     return slotOf(logger).path;

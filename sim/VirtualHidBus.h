@@ -51,6 +51,9 @@ class VirtualHidBus final : public platform::HidAccess {
     VirtualLogger& takeOutOfTheBox(LoggerDescription description, Access access = Access::Allowed);
     void unplug(const VirtualLogger& logger);
     void plugBackIn(const VirtualLogger& logger);
+    // Pulled out and plugged in again in one moment, between any two looks at the bus: its path is
+    // there all along, but what was opened on it is gone.
+    void replugAtOnce(const VirtualLogger& logger);
     std::string pathOf(const VirtualLogger& logger) const;
     // An input report the logger sends of its own accord: stray, malformed or short.
     void sendInputReport(const VirtualLogger& logger, const InputReport& report);

@@ -139,6 +139,19 @@ TEST(LinkWorker, ReportsAnUnpluggedLoggerRemovedAndOpensItAgainWhenItIsBack) {
     EXPECT_TRUE(bench.messages.shown.empty());
 }
 
+// As when one logger is swapped for the next within a moment and the system gives the new one the
+// old one's node: the path never went away, but the handle no longer reads.
+TEST(LinkWorker, ALoggerPulledOutAndPluggedInAgainBetweenTwoLooksIsOpenedAfresh) {
+    LinkBench bench;
+    sim::VirtualLogger& logger = bench.openLogger();
+
+    bench.bus.replugAtOnce(logger);
+
+    ASSERT_TRUE(bench.takeNotice(LinkEvent::Removed, 5s));
+    EXPECT_TRUE(bench.takeNotice(LinkEvent::Opened));
+    EXPECT_TRUE(bench.messages.shown.empty());
+}
+
 TEST(LinkWorker, ALoggerPluggedInAfterOneLeftWithItsReplyHeldIsReadAfresh) {
     LinkBench bench;
     sim::VirtualLogger& first = bench.openLogger();

@@ -199,10 +199,14 @@ TEST(CommandLine, AStopEndsTheWaitForALogger) {
 }
 
 // Ctrl-C during a firmware transfer: the transfer is finished, so that the logger is not left
-// half-flashed, and the command says so at once; it then ends, the settings unwritten.
+// half-flashed, and the command says so at once; it then ends, the settings unwritten. One
+// acknowledgement lost holds the transfer for the second its frame waits to be written again, so
+// that the command, however busy the machine, looks while the transfer is still under way.
 TEST(CommandLine, AStopLetsAFirmwareTransferUnderWayFinish) {
     CommandLineBench bench(10s, demo::MadeUpFirmwareImages());
     sim::VirtualLogger& logger = bench.bus.plugIn(sim::OlderFirmwareLogger());
+    constexpr int InfoReadReplies = 9;  // a 516-byte block in 58-byte slices
+    logger.swallowReplies(1, InfoReadReplies + 1);
     bench.cable.stopOnceSent(0x93, bench.stop);
     EXPECT_EQ(cli::RunWrite(bench.context(), bench.file("good.json", GoodFile)), cli::Interrupted)
         << bench.err.str();

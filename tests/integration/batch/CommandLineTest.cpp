@@ -295,12 +295,18 @@ TEST(CommandLine, InfoShowsTheLoggerAndWhatItHolds) {
 TEST(CommandLine, AFloodingLoggerIsToldOnceAndItsRepeatsCounted) {
     // Long enough for the read to give up (3 s) and the flood to go on for a while after.
     CommandLineBench bench(5s);
-    bench.bus.plugIn(sim::DemoLogger()).floodIllegalFrames();
+    sim::VirtualLogger& flooding = bench.bus.plugIn(sim::DemoLogger());
+    flooding.floodIllegalFrames();
 
     EXPECT_EQ(cli::RunInfo(bench.context(), false), cli::RefusedByCheck);
+    // The count is taken once the flood has been let go of, so that no repeat comes after it.
+    const DeviceSession& session = bench.tool.window.state().session;
+    bench.bus.unplug(flooding);
+    ASSERT_TRUE(
+        bench.tool.runUntil([&] { return session.readHandle.load() == platform::InvalidHidHandle; }, 5s));
     cli::TellMessagesNotShown(bench.context());
 
-    const std::uint32_t notShown = bench.tool.window.state().session.messagesNotShown.load();
+    const std::uint32_t notShown = session.messagesNotShown.load();
     std::printf("the command line, 5 s of flood: %zu message(s), %u held back\n",
                 bench.stderrBox.shown.size(), notShown);
     EXPECT_EQ(bench.stderrBox.texts(),

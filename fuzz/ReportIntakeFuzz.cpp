@@ -38,6 +38,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // This thread plays the transaction that waits for replies: a report nobody waits for is thrown
     // away by the worker, not published.
     bench.session.replyAwaited.store(true);
+    // Taken before the first report goes out: the worker counts a repeat as soon as it takes it.
+    bench.messages.shown.clear();
+    const std::uint32_t heldBackBefore = bench.session.messagesNotShown.load();
     fuzz::FuzzInput in(data, size);
     std::vector<platform::HidReport> expectPublished;
     std::size_t expectTold = 0;
@@ -59,8 +62,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     expectPublished.push_back(sentinel.bytes);
     bench.bus.sendInputReport(*link.logger, sentinel);
 
-    bench.messages.shown.clear();
-    const std::uint32_t heldBackBefore = bench.session.messagesNotShown.load();
     std::size_t published = 0;
     const bool drained = bench.pumpUntil(
         [&] {

@@ -1,13 +1,15 @@
 // A settings file of any bytes, as a technician may be handed one. Properties: a refused file names
-// the key at fault with a message that begins with it (or the file as a whole, with no key); an
-// accepted file, written out again and read back, gives the same settings; an accepted file holds no
-// value beyond the form's limits.
+// the key at fault with a message that begins with it, its controls written out (or the file as a
+// whole, with no key); an accepted file, written out again and read back, gives the same settings;
+// an accepted file holds no value beyond the form's limits.
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <variant>
 
 #include "fuzz/Property.h"
+#include "platform/Text.h"
 #include "settings/SettingsFile.h"
 
 namespace {
@@ -39,9 +41,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const settings::SettingsReading reading =
         settings::ReadSettingsFile(file, settings::SettingsLanguage::English);
     if (const auto* refusal = std::get_if<settings::SettingsRefusal>(&reading)) {
-        Require(refusal->message.starts_with(refusal->key), "a refusal begins with its key");
-        Require(refusal->key.empty() || refusal->message.starts_with(refusal->key + ": "),
-                "the key is named");
+        const std::string shownKey = platform::WithVisibleControls(refusal->key);
+        Require(refusal->message.starts_with(shownKey), "a refusal begins with its key");
+        Require(refusal->key.empty() || refusal->message.starts_with(shownKey + ": "), "the key is named");
         return 0;
     }
     const settings::LoggerSettings& accepted = std::get<settings::LoggerSettings>(reading);

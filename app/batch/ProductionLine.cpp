@@ -23,11 +23,11 @@ std::string OnOneLine(const std::string& message) {
     std::string line;
     line.reserve(message.size());
     for (std::size_t at = 0; at < message.size(); ++at) {
-        const bool lineBreak = message[at] == '\r' || message[at] == '\n';
-        if (lineBreak && message[at] == '\r' && at + 1 < message.size() && message[at + 1] == '\n') {
-            ++at;
+        // A CR LF pair is one break: its CR gives way to the LF.
+        if (message.compare(at, 2, "\r\n") == 0) {
+            continue;
         }
-        line += lineBreak ? ' ' : message[at];
+        line += message[at] == '\r' || message[at] == '\n' ? ' ' : message[at];
     }
     return line;
 }

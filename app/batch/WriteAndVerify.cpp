@@ -40,8 +40,7 @@ bool AnyOf(const std::vector<std::u16string>& shown, std::span<const Bilingual> 
 }
 
 bool ButtonShows(const platform::Controls& controls, const Bilingual& caption) {
-    const std::u16string text = controls.text(ids::WriteButton);
-    return text == caption.chinese || text == caption.english;
+    return IsOneOf(controls.text(ids::WriteButton), {&caption, 1});
 }
 
 }  // namespace
